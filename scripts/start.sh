@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds The Vellumar and starts the editor.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/build.sh"
+exec "$root/build/Vellumar/vellumar"

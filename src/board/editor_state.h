@@ -1,0 +1,41 @@
+#pragma once
+// The main window's working state: modes, snap steps, tile size, the dirty flag, the undo
+// ring counters, colours and the sound switches. Everything starts from these defaults at
+// every run; only the save/load folder outlives the program (in path.txt).
+
+#include <cstdint>
+#include <string>
+
+#include "core/color_ref.h"
+
+namespace vellumar {
+
+enum class EditMode { TileSet = 1, Paint = 2 };
+enum class LayerMode { Opaque, Transparent };
+enum class SlotSide { Left, Right };
+
+struct EditorState {
+    EditMode edit_mode = EditMode::TileSet;
+    LayerMode layer_mode = LayerMode::Opaque;
+    bool snap_on = true;
+    std::int16_t snap_width = 48;
+    std::string snap_height = "48";  // kept as typed; converted where it is used
+    std::int16_t tile_width = 48;
+    std::int16_t tile_height = 48;
+    bool delete_mode = false;
+    bool dirty = false;  // unsaved changes on the board
+    SlotSide current_slot = SlotSide::Right;
+    std::string open_custom_panel;  // "", "L" or "R"
+    int tile_undo_next = 1;
+    int tile_undo_count = 0;
+    int paint_undo_next = 1;
+    int paint_undo_count = 0;
+    ColorRef trans_color = colors::black;
+    ColorRef paint_color_left = colors::yellow;
+    ColorRef paint_color_right = colors::white;
+    float brush_size = 1;
+    bool music_on = true;
+    bool effects_on = true;
+};
+
+}  // namespace vellumar

@@ -1,0 +1,34 @@
+#pragma once
+// "Save/Load Location for my maps": a small window with a drive list and a directory list.
+// "OK" hands the chosen folder to the owner; "Cancel" closes and changes nothing.
+
+#include <QDialog>
+
+class QComboBox;
+class QFileSystemModel;
+class QTreeView;
+
+namespace vellumar {
+
+class FolderChooser : public QDialog {
+    Q_OBJECT
+public:
+    FolderChooser(const QString& start_folder, QWidget* parent);
+
+    // The directory list's current folder, without a trailing separator (but "/" itself).
+    QString current_path() const;
+    void set_current_path(const QString& folder);
+    QComboBox* drive_list() const { return drives_; }
+
+signals:
+    void folderChosen(const QString& folder);
+
+private:
+    void drive_changed(int index);
+
+    QComboBox* drives_;
+    QTreeView* directories_;
+    QFileSystemModel* model_;
+};
+
+}  // namespace vellumar

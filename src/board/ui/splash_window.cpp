@@ -1,0 +1,61 @@
+#include "board/ui/splash_window.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "board/ui/animation_player.h"
+
+namespace vellumar {
+
+SplashWindow::SplashWindow(const AppDir& app_dir, SoundCues& sound)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName("frmSplash");
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setFocusPolicy(Qt::StrongFocus);
+
+    player_ = new AnimationPlayer(this);
+    player_->setObjectName("ShockwaveFlash1");
+    player_->setMinimumSize(400, 300);
+    auto* version = new QLabel("Version 2.5.0", this);
+    version->setObjectName("lblVersion");
+    version->setStyleSheet("color: #FFFF00; font-weight: bold;");
+    version->setAlignment(Qt::AlignRight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(player_);
+    layout->addWidget(version);
+    setFixedSize(sizeHint());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    sound.play_cue("start.wav");
+    // The frame is read as it changes, so the watch costs nothing between frames.
+    connect(player_, &AnimationPlayer::frameChanged, this, &SplashWindow::frame_changed);
+    player_->load(app_dir.path("Flash/intro.swf").c_str());
+    player_->set_looping(false);
+    player_->play();
+}
+
+void SplashWindow::frame_changed(int frame) {
+    if (frame == kHandOffFrame) hand_off();
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent*) { hand_off(); }
+
+void SplashWindow::hand_off() {
+    if (handed_off_) return;
+    handed_off_ = true;
+    player_->stop();
+    hide();
+    emit handOff();
+}
+
+}  // namespace vellumar

@@ -1,0 +1,51 @@
+#pragma once
+// The program's one home for number conversions: rounding halves to even, the 16-bit
+// range with its overflow error, integer division after rounding, and reading numbers
+// from text. Every rule that needs them calls these; none re-derives them.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vellumar {
+
+// Raised when a value leaves the range of the type it is converted to.
+struct OverflowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Raised by an integer division whose divisor rounds to zero.
+struct DivisionByZero : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Raised when a text that must hold a number does not.
+struct TypeMismatch : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// 1.5 -> 2, 2.5 -> 2, -1.5 -> -2. Throws OverflowError past the 64-bit range or on NaN.
+std::int64_t round_half_even(double value);
+
+// Rounds half to even and checks the signed 16-bit range (-32768..32767).
+std::int16_t to_int16(double value);
+
+// Checks that an exact integer result lies in the signed 16-bit range.
+std::int16_t checked_int16(std::int64_t value);
+
+// Rounds half to even and checks the signed 32-bit range.
+std::int32_t to_int32(double value);
+
+// Both operands rounded half to even, then divided truncating toward zero.
+std::int64_t int_div(double dividend, double divisor);
+
+// Reads a whole text as a number: optional spaces around, an optional sign, digits with
+// an optional decimal point, an optional exponent. Anything else gives nullopt.
+std::optional<double> parse_number(std::string_view text);
+
+// Like parse_number, but a text that is not a number raises TypeMismatch.
+double text_to_double(std::string_view text);
+
+}  // namespace vellumar

@@ -1,0 +1,78 @@
+#include "core/ui/surface_view.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vellumar {
+namespace {
+
+MouseButton to_button(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return MouseButton::Left;
+        case Qt::RightButton: return MouseButton::Right;
+        case Qt::MiddleButton: return MouseButton::Middle;
+        default: return MouseButton::None;
+    }
+}
+
+MouseButton to_buttons(Qt::MouseButtons b) {
+    int bits = 0;
+    if (b & Qt::LeftButton) bits |= int(MouseButton::Left);
+    if (b & Qt::RightButton) bits |= int(MouseButton::Right);
+    if (b & Qt::MiddleButton) bits |= int(MouseButton::Middle);
+    return MouseButton(bits);
+}
+
+}  // namespace
+
+int legacy_key_code(int qt_key) {
+    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) return 112 + (qt_key - Qt::Key_F1);
+    return qt_key;
+}
+
+SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+    resize(surface.width(), surface.height());
+}
+
+void SurfaceView::sync() {
+    if (width() != surface_.width() || height() != surface_.height()) {
+        resize(surface_.width(), surface_.height());
+        surface_.take_damage();
+        update();
+        return;
+    }
+    Rect damage = surface_.take_damage();
+    if (!damage.empty()) update(damage.x, damage.y, damage.w, damage.h);
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+    // ColorRef 0x00BBGGRR is the byte order R, G, B, X in memory: RGBX8888, no copy.
+    QImage image(reinterpret_cast<const uchar*>(surface_.pixels()), surface_.width(),
+                 surface_.height(), surface_.width() * 4, QImage::Format_RGBX8888);
+    QPainter painter(this);
+    QRect area = event->rect().intersected(QRect(0, 0, surface_.width(), surface_.height()));
+    painter.drawImage(area.topLeft(), image, area);
+}
+
+void SurfaceView::mousePressEvent(QMouseEvent* event) {
+    QPointF p = event->position();
+    emit mousePressed(to_button(event->button()), float(int(p.x())), float(int(p.y())));
+}
+
+void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
+    QPointF p = event->position();
+    emit mouseMoved(to_buttons(event->buttons()), float(int(p.x())), float(int(p.y())));
+}
+
+void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
+    QPointF p = event->position();
+    emit mouseReleased(to_button(event->button()), float(int(p.x())), float(int(p.y())));
+}
+
+void SurfaceView::keyPressEvent(QKeyEvent* event) { emit keyPressed(legacy_key_code(event->key())); }
+
+}  // namespace vellumar

@@ -1,0 +1,16 @@
+#pragma once
+// The platform as the main window reaches it. The program passes real Qt ports; tests
+// pass scripted fakes.
+
+#include "core/dialog_port.h"
+#include "core/media_player.h"
+
+namespace vellumar {
+
+struct Ports {
+    DialogPort& dialogs;
+    MediaPlayer& cue_player;
+    MediaPlayer& music_player;
+};
+
+}  // namespace vellumar

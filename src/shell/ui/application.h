@@ -1,0 +1,28 @@
+#pragma once
+// The program's start: the main window loads hidden (its defaults run, the board is drawn,
+// the music starts), then the splash shows until it hands over.
+
+#include <memory>
+
+#include "board/app_dir.h"
+#include "shell/ports.h"
+
+namespace vellumar {
+
+class MainWindow;
+class SplashWindow;
+
+class Application {
+public:
+    Application(const AppDir& app_dir, Ports ports);
+    ~Application();
+
+    MainWindow& main_window() { return *main_window_; }
+    SplashWindow& splash() { return *splash_; }
+
+private:
+    std::unique_ptr<MainWindow> main_window_;
+    std::unique_ptr<SplashWindow> splash_;
+};
+
+}  // namespace vellumar

@@ -1,0 +1,38 @@
+#pragma once
+// A left-panel image button. It lies over a second image that shows it pressed: a press
+// hides the top picture so the pressed one shows; the release is handed to the owner,
+// which runs the operation, shows the top picture again and plays the cue.
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace vellumar {
+
+class ImageButton : public QLabel {
+    Q_OBJECT
+public:
+    // Makes both images: this one named `name`, the pressed one beneath it `pressed_name`.
+    ImageButton(const QString& name, const QString& pressed_name, const QPixmap& top,
+                const QPixmap& pressed, QWidget* parent);
+
+    void place(int x, int y);
+    // Shows the top picture again.
+    void restore();
+    bool shows_pressed() const { return pressed_; }
+    QLabel* pressed_image() const { return pressed_image_; }
+
+signals:
+    void pressed();
+    void released();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap top_;
+    QLabel* pressed_image_;
+    bool pressed_ = false;
+};
+
+}  // namespace vellumar

@@ -1,0 +1,354 @@
+#include "shell/ui/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "board/new_board.h"
+#include "board/quit_flow.h"
+#include "board/save_load_folder.h"
+#include "board/ui/folder_chooser.h"
+#include "board/ui/new_map_frame.h"
+#include "core/ui/surface_view.h"
+#include "shell/ui/button_art.h"
+#include "shell/ui/image_button.h"
+#include "shell/ui/settings_panel.h"
+
+namespace vellumar {
+namespace {
+
+constexpr int kLeftPanelWidth = 140;
+constexpr int kBoardLeft = 145;  // board's left edge at scroll 0, in window pixels
+constexpr int kBoardTop = 9;
+constexpr int kScrollStep = 46;
+constexpr QSize kButtonSize{128, 40};
+
+struct CursorColour {
+    const char* name;
+    ColorRef colour;
+};
+constexpr CursorColour kCursorColours[] = {
+    {"Red", colors::red},       {"Blue", colors::blue}, {"Green", colors::green},
+    {"Yellow", colors::yellow}, {"Aqua", colors::cyan}, {"Purple", colors::magenta},
+};
+
+}  // namespace
+
+QColor to_qcolor(ColorRef colour) { return QColor(red_of(colour), green_of(colour), blue_of(colour)); }
+
+QString css_color(ColorRef colour) { return to_qcolor(colour).name(); }
+
+MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
+    : app_dir_(app_dir),
+      ports_(ports),
+      sound_(ports.cue_player, ports.music_player, app_dir.path("sounds")) {
+    setObjectName("Mainform");
+    setWindowTitle("The Vellumar (By Odrel) Worms Armageddon / WWP map maker");
+    central_ = new QWidget(this);
+    central_->setObjectName("MainformClient");
+    central_->setAutoFillBackground(true);
+    QPalette palette = central_->palette();
+    palette.setColor(QPalette::Window, to_qcolor(colors::light_cyan));
+    central_->setPalette(palette);
+    central_->setMouseTracking(true);
+    setCentralWidget(central_);
+    resize(1280, 800);
+
+    build_board_area();
+    build_left_panel();
+    build_paint_panel();
+    build_panels();
+    apply_startup_defaults();
+}
+
+MainWindow::~MainWindow() = default;
+
+FolderChooser* MainWindow::folder_chooser() const { return folder_chooser_.data(); }
+
+void MainWindow::build_board_area() {
+    board_view_ = new SurfaceView(board_.map, central_);
+    board_view_->setObjectName("Map");
+    board_view_->move(kBoardLeft, kBoardTop);
+
+    h_scroll_ = new QScrollBar(Qt::Horizontal, central_);
+    h_scroll_->setObjectName("HScroll1");
+    h_scroll_->setPageStep(2);
+    h_scroll_->resize(520, 20);
+    v_scroll_ = new QScrollBar(Qt::Vertical, central_);
+    v_scroll_->setObjectName("VScroll1");
+    v_scroll_->setPageStep(2);
+    connect(h_scroll_, &QScrollBar::valueChanged, this, &MainWindow::scroll_changed);
+    connect(v_scroll_, &QScrollBar::valueChanged, this, &MainWindow::scroll_changed);
+}
+
+void MainWindow::build_left_panel() {
+    left_panel_ = new QFrame(central_);
+    left_panel_->setObjectName("Picture3");
+    left_panel_->setAutoFillBackground(true);
+    left_panel_->setPalette(central_->palette());
+    left_panel_->setMouseTracking(true);
+    left_panel_->installEventFilter(this);
+    left_panel_->setGeometry(0, 0, kLeftPanelWidth, height());
+
+    new_map_button_ = new ImageButton(
+        "imgNewMap", "imgNewMap2", button_picture(ButtonGlyph::NewMap, "New Map", kButtonSize, false),
+        button_picture(ButtonGlyph::NewMap, "New Map", kButtonSize, true), left_panel_);
+    new_map_button_->place(6, 8);
+    connect(new_map_button_, &ImageButton::released, this, &MainWindow::new_map_released);
+
+    settings_shape_ = new QFrame(left_panel_);
+    settings_shape_->setObjectName("Shape1");
+    settings_shape_->setGeometry(10, 0, kLeftPanelWidth - 20, 30);
+    settings_link_ = new QLabel("Settings", left_panel_);
+    settings_link_->setObjectName("lblSettings");
+    settings_link_->setAlignment(Qt::AlignCenter);
+    settings_link_->setGeometry(12, 2, kLeftPanelWidth - 24, 26);
+    settings_link_->setCursor(Qt::PointingHandCursor);
+    settings_link_->setMouseTracking(true);
+    settings_link_->installEventFilter(this);
+    set_settings_link_colour(colors::orange);
+}
+
+void MainWindow::build_paint_panel() {
+    // The paint panel's brush and colour controls; shown in paint mode only.
+    paint_panel_ = new QFrame(left_panel_);
+    paint_panel_->setObjectName("FramePaint");
+    paint_panel_->hide();
+    brush_size_list_ = new QComboBox(paint_panel_);
+    brush_size_list_->setObjectName("cboSize");
+    brush_size_list_->setEditable(true);
+    left_colour_swatch_ = new QLabel(paint_panel_);
+    left_colour_swatch_->setObjectName("picColorL");
+    left_colour_swatch_->setGeometry(4, 30, 25, 41);
+    left_colour_swatch_->setAutoFillBackground(true);
+    right_colour_swatch_ = new QLabel(paint_panel_);
+    right_colour_swatch_->setObjectName("picColorR");
+    right_colour_swatch_->setGeometry(34, 30, 25, 41);
+    right_colour_swatch_->setAutoFillBackground(true);
+}
+
+void MainWindow::build_panels() {
+    new_map_frame_ = new NewMapFrame(central_);
+    new_map_frame_->move(kBoardLeft + 40, 60);
+    new_map_frame_->hide();
+    connect(new_map_frame_, &NewMapFrame::createClicked, this, &MainWindow::create_clicked);
+    connect(new_map_frame_, &NewMapFrame::cancelClicked, this, &MainWindow::cancel_new_map_clicked);
+
+    settings_ = new SettingsPanel(central_);
+    settings_->move(kBoardLeft + 40, 40);
+    settings_->hide();
+    connect(settings_->ok_button, &QPushButton::clicked, this, &MainWindow::settings_ok_clicked);
+    connect(settings_->music_button, &QPushButton::clicked, this, &MainWindow::music_clicked);
+    connect(settings_->effects_button, &QPushButton::clicked, this, &MainWindow::effects_clicked);
+    connect(settings_->browse_button, &QPushButton::clicked, this, &MainWindow::browse_clicked);
+    connect(settings_->cursor_visible, &QCheckBox::clicked, this,
+            &MainWindow::cursor_visible_clicked);
+    connect(settings_->cursor_colour, &QComboBox::activated, this,
+            &MainWindow::cursor_colour_clicked);
+}
+
+void MainWindow::apply_startup_defaults() {
+    // 1. The save/load folder from path.txt.
+    settings_->save_load_folder->setText(
+        QString::fromStdString(startup_save_load_folder(app_dir_, ports_.dialogs)));
+    // 2. The brush-size list.
+    for (int size = 1; size <= 100; ++size) brush_size_list_->addItem(QString::number(size));
+    brush_size_list_->setCurrentIndex(0);
+    // 3.
+    state_.snap_width = 48;
+    // 4.
+    for (TilesetSlot& slot : tileset_slots_) slot.hold_proportions = true;
+    // 5. The tile-set file lists look into the Tiles folder.
+    tiles_folder_ = app_dir_.path("Tiles/");
+    // 6.
+    sound_.start_music();
+    // 7. The focus cursor is red.
+    settings_->cursor_colour->setCurrentIndex(0);
+    focus_cursor_color_ = kCursorColours[0].colour;
+    // 8. The first board, in the surfaces' initial black.
+    draw_new_board(state_, board_);
+    show_board_changes();
+    h_scroll_->setMaximum(board_.h_scroll_max);
+    v_scroll_->setMaximum(board_.v_scroll_max);
+    // 9. The effects panel's width and the grayscale channel.
+    effects_panel_width_ = 144;
+    grayscale_channel_ = "0";
+    // 10.
+    state_.edit_mode = EditMode::TileSet;
+    state_.snap_on = true;
+    // 11.
+    for (TilesetSlot& slot : tileset_slots_) slot.geometry = TilesetGeometry{4, 50, 48, 48};
+    // 12. The left paint colour swatch shows yellow.
+    left_colour_swatch_->setStyleSheet("background: " + css_color(colors::yellow) + ";");
+    right_colour_swatch_->setStyleSheet("background: " + css_color(colors::white) + ";");
+    // 13.
+    state_.brush_size = 1;
+    board_.map.set_draw_width(1);
+    board_.mapstore.set_draw_width(1);
+    // 14.
+    state_.paint_color_left = colors::yellow;
+    state_.paint_color_right = colors::white;
+    // 15. The first brush-size option and the first fill-type option.
+    select_brush_option(0, state_, board_);
+    brush_size_list_->setCurrentText(QString::number(kBrushOptionSizes[0]));
+    select_fill_type(0, paint_, board_);
+}
+
+void MainWindow::show_board_changes() { board_view_->sync(); }
+
+// --- New Map ---------------------------------------------------------------------------
+
+void MainWindow::new_map_released() {
+    board_view_->setEnabled(false);
+    new_map_frame_->show();
+    new_map_frame_->raise();
+    new_map_button_->restore();
+    sound_.play_cue("new.wav");
+}
+
+void MainWindow::cancel_new_map_clicked() {
+    board_view_->setEnabled(true);
+    new_map_frame_->hide();
+}
+
+void MainWindow::create_clicked() {
+    board_view_->setEnabled(true);
+    state_.tile_undo_count = 0;
+    apply_board_colors(board_, new_map_frame_->selected_type());
+    new_map_frame_->hide();
+    try {
+        draw_new_board(state_, board_);
+    } catch (const std::exception&) {
+        // snap_height only ever holds a checked number; a board that cannot be drawn
+        // keeps the old one.
+    }
+    h_scroll_->setMaximum(board_.h_scroll_max);
+    v_scroll_->setMaximum(board_.v_scroll_max);
+    show_board_changes();
+    sound_.play_cue("new.wav");
+    paint_changed_ = false;
+    state_.edit_mode = EditMode::TileSet;
+    paint_panel_->hide();
+    if (!settings_->cursor_visible->isChecked()) {
+        settings_->cursor_visible->setChecked(true);
+        cursor_visible_clicked();
+    }
+}
+
+// --- Settings ----------------------------------------------------------------------------
+
+void MainWindow::set_settings_link_colour(ColorRef colour) {
+    settings_link_->setStyleSheet("color: " + css_color(colour) +
+                                  "; font-weight: bold; font-size: 14px;");
+    settings_shape_->setStyleSheet("#Shape1 { border: 2px solid " + css_color(colour) +
+                                   "; border-radius: 4px; }");
+}
+
+void MainWindow::settings_clicked() {
+    commit(board_.map, board_.mapstore);
+    show_board_changes();
+    settings_->show();
+    settings_->raise();
+    sound_.play_cue("assign.wav");
+    set_settings_link_colour(colors::orange);
+}
+
+void MainWindow::settings_ok_clicked() {
+    settings_->hide();
+    sound_.play_cue("assign.wav");
+}
+
+void MainWindow::music_clicked() {
+    state_.music_on = sound_.toggle_music(state_.music_on);
+    settings_->music_button->setText(switch_caption(state_.music_on));
+}
+
+void MainWindow::effects_clicked() {
+    state_.effects_on = sound_.toggle_effects(state_.effects_on);
+    settings_->effects_button->setText(switch_caption(state_.effects_on));
+}
+
+void MainWindow::browse_clicked() {
+    if (folder_chooser_) {
+        folder_chooser_->raise();
+        folder_chooser_->activateWindow();
+        return;
+    }
+    folder_chooser_ = new FolderChooser(settings_->save_load_folder->text(), this);
+    connect(folder_chooser_, &FolderChooser::folderChosen, this, &MainWindow::folder_chosen);
+    folder_chooser_->show();
+}
+
+void MainWindow::folder_chosen(const QString& folder) {
+    std::string text = store_save_load_folder(folder.toStdString(), app_dir_, ports_.dialogs);
+    settings_->save_load_folder->setText(QString::fromStdString(text));
+}
+
+void MainWindow::cursor_visible_clicked() {
+    sound_.play_cue("right.wav");
+    focus_cursor_visible_ = settings_->cursor_visible->isChecked();
+}
+
+void MainWindow::cursor_colour_clicked(int index) {
+    sound_.play_cue("left.wav");
+    if (index >= 0 && index < int(std::size(kCursorColours))) {
+        focus_cursor_color_ = kCursorColours[index].colour;
+    }
+}
+
+// --- Window ------------------------------------------------------------------------------
+
+void MainWindow::scroll_changed() {
+    board_view_->move(kBoardLeft - kScrollStep * h_scroll_->value(),
+                      kBoardTop - kScrollStep * v_scroll_->value());
+    commit(board_.map, board_.mapstore);
+    show_board_changes();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    int inner_width = central_->width();
+    int inner_height = central_->height();
+    v_scroll_->setGeometry(inner_width - 20, 30, 20, std::max(40, inner_height - 50));
+    h_scroll_->move(inner_width - 540, inner_height - 20);
+    left_panel_->resize(kLeftPanelWidth, inner_height);
+    settings_shape_->move(10, inner_height - 40);
+    settings_link_->move(12, inner_height - 38);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        commit(board_.map, board_.mapstore);
+        show_board_changes();
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == settings_link_) {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+            set_settings_link_colour(colors::green);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            settings_clicked();
+            return true;
+        }
+    } else if (watched == left_panel_ && event->type() == QEvent::MouseMove) {
+        set_settings_link_colour(colors::orange);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (run_quit(state_, board_.mapstore, app_dir_, ports_.dialogs) == QuitOutcome::KeepEditing) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit programEnded();
+}
+
+}  // namespace vellumar

@@ -1,0 +1,86 @@
+#include "shell/ui/qt_dialog_port.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace vellumar {
+
+QStringList qt_name_filters(const std::string& filter) {
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        QString description = parts[i];
+        filters << (description.contains('(') ? description
+                                              : description + " (" + patterns + ")");
+    }
+    return filters;
+}
+
+MessageAnswer QtDialogPort::message(const std::string& text, const std::string& title,
+                                    MessageIcon icon, MessageButtons buttons) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setText(QString::fromStdString(text).replace("\r\n", "\n"));
+    switch (icon) {
+        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    switch (buttons) {
+        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MessageButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return MessageAnswer::Yes;
+        case QMessageBox::No: return MessageAnswer::No;
+        case QMessageBox::Ok: return MessageAnswer::Ok;
+        default: return MessageAnswer::Cancel;
+    }
+}
+
+std::optional<std::string> QtDialogPort::file_dialog(const FileDialogRequest& request,
+                                                     bool save) {
+    QFileDialog dialog(parent_, QString::fromStdString(request.title),
+                       QString::fromStdString(request.initial_folder));
+    dialog.setNameFilters(qt_name_filters(request.filter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QString suffix = QString::fromStdString(request.default_extension);
+    if (suffix.startsWith('.')) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> QtDialogPort::save_file(const FileDialogRequest& request) {
+    return file_dialog(request, true);
+}
+
+std::optional<std::string> QtDialogPort::open_file(const FileDialogRequest& request) {
+    return file_dialog(request, false);
+}
+
+std::string QtDialogPort::input_box(const std::string& prompt, const std::string& title,
+                                    const std::string& proposed) {
+    bool ok = false;
+    QString text = QInputDialog::getText(
+        parent_, QString::fromStdString(title),
+        QString::fromStdString(prompt).replace("\r\n", "\n"), QLineEdit::Normal,
+        QString::fromStdString(proposed), &ok);
+    return ok ? text.toStdString() : std::string();
+}
+
+}  // namespace vellumar

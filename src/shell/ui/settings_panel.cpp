@@ -1,0 +1,87 @@
+#include "shell/ui/settings_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vellumar {
+namespace {
+
+QGroupBox* group(const QString& title, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    new QHBoxLayout(box);
+    return box;
+}
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName("frmSettings");
+    setAutoFillBackground(true);
+    setStyleSheet(
+        "#frmSettings { background: #C0FFFF; border: 2px solid #3080A0; }"
+        "QGroupBox { font-weight: bold; }");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* title = new QLabel("Settings", this);
+    title->setObjectName("lblSettingsTitle");
+    title->setStyleSheet("background: #FF8080; color: white; font-weight: bold; padding: 3px;");
+    layout->addWidget(title);
+
+    auto* sound_row = new QHBoxLayout();
+    auto* music = group("Backround Music", this);
+    music_button = new QPushButton("ON", music);
+    music_button->setObjectName("cmdMusic");
+    music->layout()->addWidget(music_button);
+    auto* effects = group("Sound Effects", this);
+    effects_button = new QPushButton("ON", effects);
+    effects_button->setObjectName("cmdEffects");
+    effects->layout()->addWidget(effects_button);
+    sound_row->addWidget(music);
+    sound_row->addWidget(effects);
+    layout->addLayout(sound_row);
+
+    auto* cursor = group("Focus Cursor", this);
+    cursor_visible = new QCheckBox("Visible", cursor);
+    cursor_visible->setObjectName("Check1");
+    cursor_visible->setChecked(true);
+    cursor_colour = new QComboBox(cursor);
+    cursor_colour->setObjectName("Combo1");
+    cursor_colour->addItems({"Red", "Blue", "Green", "Yellow", "Aqua", "Purple"});
+    cursor->layout()->addWidget(cursor_visible);
+    cursor->layout()->addWidget(cursor_colour);
+    layout->addWidget(cursor);
+
+    auto* folder = group("Save/Load Location", this);
+    save_load_folder = new QLineEdit(folder);
+    save_load_folder->setObjectName("txtSaveLoad");
+    save_load_folder->setReadOnly(true);
+    save_load_folder->setMinimumWidth(260);
+    browse_button = new QPushButton("Browse", folder);
+    browse_button->setObjectName("cmdBrowse");
+    folder->layout()->addWidget(save_load_folder);
+    folder->layout()->addWidget(browse_button);
+    layout->addWidget(folder);
+
+    auto* about = new QGroupBox("About", this);
+    auto* about_layout = new QVBoxLayout(about);
+    about_layout->addWidget(new QLabel("The Vellumar 2.5.0, a landscape map maker for "
+                                       "Worms Armageddon and Worms World Party.",
+                                       about));
+    about_layout->addWidget(new QLabel("Made by the Vellumar project; suggestions are welcome.",
+                                       about));
+    layout->addWidget(about);
+
+    ok_button = new QPushButton("O K !", this);
+    ok_button->setObjectName("cmdSettingsOK");
+    ok_button->setStyleSheet("font-weight: bold; padding: 4px;");
+    layout->addWidget(ok_button);
+    adjustSize();
+}
+
+}  // namespace vellumar

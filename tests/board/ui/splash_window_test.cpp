@@ -1,0 +1,56 @@
+#include "board/ui/splash_window.h"
+
+#include <QTest>
+
+#include "board/ui/animation_player.h"
+#include "shell/ui/application.h"
+#include "shell/ui/main_window.h"
+#include "support/main_window_fixture.h"
+
+namespace vellumar {
+namespace {
+
+class SplashTest : public testing::MainWindowFixture {
+protected:
+    std::unique_ptr<Application> application;
+
+    void start(bool with_movie) {
+        if (with_movie) {
+            std::filesystem::copy_file(std::string(VELLUMAR_APP_DIR) + "/Flash/intro.swf",
+                                       dir.file("Flash/intro.swf"));
+        }
+        application = std::make_unique<Application>(app, Ports{dialogs, cue, music});
+    }
+};
+
+TEST_F(SplashTest, MainWindowLoadsHiddenWithItsBoardBeforeTheSplashShows) {
+    start(true);
+    EXPECT_TRUE(application->splash().isVisible());
+    EXPECT_FALSE(application->main_window().isVisible());
+    EXPECT_EQ(application->main_window().board().mapstore.width(), 1924);
+    EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"start.wav"}));
+    EXPECT_FALSE(music.played.empty());
+}
+
+TEST_F(SplashTest, FrameSixtyHandsOver) {
+    start(true);
+    AnimationPlayer* player = application->splash().player();
+    while (player->current_frame() < kHandOffFrame - 1) player->advance();
+    EXPECT_EQ(player->current_frame(), kHandOffFrame - 1);
+    EXPECT_FALSE(application->main_window().isVisible());
+    player->advance();
+    EXPECT_FALSE(application->splash().isVisible());
+    EXPECT_TRUE(application->main_window().isVisible());
+}
+
+TEST_F(SplashTest, KeyPressHandsOverAtOnceEvenWithoutAMovie) {
+    start(false);
+    EXPECT_EQ(application->splash().player()->current_frame(), 0);
+    QTest::keyClick(&application->splash(), Qt::Key_Space);
+    EXPECT_FALSE(application->splash().isVisible());
+    EXPECT_TRUE(application->main_window().isVisible());
+    EXPECT_EQ(application->main_window().board().map.get_pixel(100, 100), colors::black);
+}
+
+}  // namespace
+}  // namespace vellumar

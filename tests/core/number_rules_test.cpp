@@ -1,0 +1,51 @@
+#include "core/number_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vellumar {
+namespace {
+
+TEST(NumberRules, RoundsHalvesToEven) {
+    struct Case {
+        double in;
+        std::int64_t out;
+    } cases[] = {{1.5, 2},   {2.5, 2},        {3.5, 4},    {-1.5, -2},  {-2.5, -2},
+                 {0.5, 0},   {-0.5, 0},       {2.4999, 2}, {2.5001, 3}, {47.5, 48},
+                 {48.5, 48}, {1924.32, 1924}, {-7.2, -7}};
+    for (const Case& c : cases) EXPECT_EQ(round_half_even(c.in), c.out) << c.in;
+}
+
+TEST(NumberRules, SixteenBitRangeOverflows) {
+    EXPECT_EQ(to_int16(32767.4), 32767);
+    EXPECT_EQ(to_int16(-32768.5), -32768);  // half to even stays in range
+    EXPECT_THROW(to_int16(32767.5), OverflowError);
+    EXPECT_THROW(to_int16(-32769), OverflowError);
+    EXPECT_THROW(checked_int16(40000), OverflowError);
+    EXPECT_THROW(round_half_even(std::nan("")), OverflowError);
+}
+
+TEST(NumberRules, IntegerDivisionRoundsOperandsFirstThenTruncates) {
+    EXPECT_EQ(int_div(100, 48), 2);
+    EXPECT_EQ(int_div(95, 47.5), 1);  // 95 \ 48
+    EXPECT_EQ(int_div(94.5, 48), 1);  // 94 \ 48
+    EXPECT_EQ(int_div(-50, 48), -1);  // toward zero
+    EXPECT_EQ(int_div(47, 48), 0);
+    EXPECT_THROW(int_div(5, 0.4), DivisionByZero);  // 0.4 rounds to 0
+}
+
+TEST(NumberRules, ReadsNumbersFromText) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {{"32", 32},   {" 47.5 ", 47.5}, {"+3", 3},   {"-2", -2},  {".5", 0.5},
+                 {"1e2", 100}, {"", {}},         {"  ", {}},  {"abc", {}}, {"12abc", {}},
+                 {"1 2", {}},  {"inf", {}},      {"nan", {}}, {"-", {}},   {"0x10", {}}};
+    for (const Case& c : cases) EXPECT_EQ(parse_number(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_THROW(text_to_double("forty"), TypeMismatch);
+    EXPECT_DOUBLE_EQ(text_to_double("48"), 48.0);
+}
+
+}  // namespace
+}  // namespace vellumar

@@ -1,0 +1,238 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <fstream>
+
+#include "board/ui/folder_chooser.h"
+#include "core/bmp_file.h"
+#include "core/ui/surface_view.h"
+#include "shell/ui/image_button.h"
+#include "support/main_window_fixture.h"
+
+namespace vellumar {
+namespace {
+
+using testing::MainWindowFixture;
+
+using StartUp = MainWindowFixture;
+
+TEST_F(StartUp, DefaultsRunBeforeTheWindowIsShown) {
+    load(false);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "The Vellumar (By Odrel) Worms Armageddon / WWP map maker");
+    EXPECT_EQ(find<QLineEdit>("txtSaveLoad")->text().toStdString(), app.my_maps());
+
+    auto* sizes = find<QComboBox>("cboSize");
+    ASSERT_EQ(sizes->count(), 100);
+    EXPECT_EQ(sizes->itemText(0), "1");
+    EXPECT_EQ(sizes->itemText(99), "100");
+
+    EXPECT_EQ(music.calls, (std::vector<std::string>{"count 999", "play_file " + app.path("sounds/menu.wav")}));
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), "Red");
+    EXPECT_EQ(window->focus_cursor_color(), colors::red);
+    EXPECT_EQ(window->effects_panel_width(), 144);
+    EXPECT_EQ(window->grayscale_channel(), "0");
+
+    const EditorState& s = window->state();
+    EXPECT_EQ(s.edit_mode, EditMode::TileSet);
+    EXPECT_TRUE(s.snap_on);
+    EXPECT_EQ(s.snap_width, 48);
+    EXPECT_EQ(s.brush_size, 1.0f);
+    EXPECT_EQ(s.paint_color_left, colors::yellow);
+    EXPECT_EQ(s.paint_color_right, colors::white);
+    EXPECT_FALSE(s.dirty);
+    for (const TilesetSlot& slot : window->tileset_slots()) {
+        EXPECT_TRUE(slot.hold_proportions);
+        EXPECT_EQ(slot.geometry, (TilesetGeometry{4, 50, 48, 48}));
+    }
+
+    const Board& b = window->board();
+    EXPECT_EQ(b.map.width(), 1924);
+    EXPECT_EQ(b.map.height(), 700);
+    EXPECT_EQ(b.map.draw_width(), 1);       // the brush option, after the grid's 2
+    EXPECT_EQ(b.map.fill_style(), FillStyle::Solid);  // the first fill type
+    EXPECT_EQ(b.mapstore.get_pixel(48, 48), colors::black);
+    EXPECT_EQ(find<QScrollBar>("HScroll1")->maximum(), 31);
+    EXPECT_EQ(find<QScrollBar>("VScroll1")->maximum(), 5);
+}
+
+TEST_F(StartUp, FolderComesFromPathTxt) {
+    std::ofstream(app.path("path.txt"), std::ios::binary) << "/data/worms/maps\r\n";
+    load();
+    EXPECT_EQ(find<QLineEdit>("txtSaveLoad")->text(), "/data/worms/maps");
+}
+
+TEST_F(StartUp, ResizePlacesTheScrollBars) {
+    load();
+    window->resize(1000, 700);
+    window->show();
+    QCoreApplication::processEvents();
+    QWidget* client = window->centralWidget();
+    auto* h = find<QScrollBar>("HScroll1");
+    auto* v = find<QScrollBar>("VScroll1");
+    EXPECT_EQ(v->x(), client->width() - 20);
+    EXPECT_EQ(h->x(), client->width() - 540);
+    EXPECT_EQ(h->y(), client->height() - 20);
+}
+
+TEST_F(StartUp, ScrollingMovesTheBoard) {
+    load();
+    find<QScrollBar>("HScroll1")->setValue(3);
+    find<QScrollBar>("VScroll1")->setValue(2);
+    EXPECT_EQ(window->board_view()->pos(), QPoint(145 - 46 * 3, 9 - 46 * 2));
+}
+
+using NewMap = MainWindowFixture;
+
+TEST_F(NewMap, ButtonShowsTheFrameAndDisablesTheBoard) {
+    load();
+    auto* button = find<ImageButton>("imgNewMap");
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_TRUE(button->shows_pressed());
+    EXPECT_TRUE(cue.played.empty());
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_FALSE(button->shows_pressed());
+    EXPECT_FALSE(window->board_view()->isEnabled());
+    EXPECT_FALSE(find("frmNewMap")->isHidden());
+    EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"new.wav"}));
+}
+
+TEST_F(NewMap, CreateDrawsTheChosenBoardAndKeepsDirty) {
+    load();
+    window->state().dirty = true;
+    window->state().tile_undo_count = 2;
+    click(find<ImageButton>("imgNewMap"));
+    click(find<QWidget>("Option4"));
+    click(find<QPushButton>("cmdCreate"));
+
+    EXPECT_TRUE(window->board_view()->isEnabled());
+    EXPECT_TRUE(find("frmNewMap")->isHidden());
+    EXPECT_EQ(window->state().tile_undo_count, 0);
+    EXPECT_TRUE(window->state().dirty);
+    const Board& b = window->board();
+    EXPECT_EQ(b.mapstore.get_pixel(24, 24), colors::white);
+    EXPECT_EQ(b.mapstore.get_pixel(48, 24), colors::grey);
+    EXPECT_EQ(b.map.get_pixel(48, 24), colors::grey);
+    EXPECT_EQ(b.map.picture().at(48, 24), colors::grey);  // committed
+    EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"new.wav", "new.wav"}));
+}
+
+TEST_F(NewMap, CancelChangesNothing) {
+    load();
+    window->board().mapstore.set_pixel(5, 5, colors::red);
+    click(find<ImageButton>("imgNewMap"));
+    click(find<QWidget>("Option3"));
+    click(find<QPushButton>("cmdCancelNewMap"));
+    EXPECT_TRUE(window->board_view()->isEnabled());
+    EXPECT_TRUE(find("frmNewMap")->isHidden());
+    EXPECT_EQ(window->board().mapstore.get_pixel(5, 5), colors::red);
+    EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"new.wav"}));
+}
+
+using Quit = MainWindowFixture;
+
+TEST_F(Quit, WithoutChangesEndsAtOnce) {
+    load();
+    window->close();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Quit, AfterAChangeAsksAndSavesTheBoard) {
+    load();
+    window->state().dirty = true;
+    window->board().mapstore.set_pixel(10, 10, colors::yellow);
+    dialogs.message_answers = {MessageAnswer::Yes};
+    dialogs.file_answers = {dir.file("MyMaps/quit.bmp")};
+    window->close();
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "The Vellumar - Save?");
+    Picture saved = load_bmp(dir.file("MyMaps/quit.bmp"));
+    EXPECT_EQ(saved.width(), 1924);
+    EXPECT_EQ(saved.at(10, 10), colors::yellow);
+}
+
+TEST_F(Quit, CancelledSaveReturnsToTheEditor) {
+    load();
+    window->state().dirty = true;
+    dialogs.message_answers = {MessageAnswer::Yes};
+    window->close();
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(window->isVisible());
+}
+
+using Settings = MainWindowFixture;
+
+TEST_F(Settings, LinkOpensThePanelAndOkClosesIt) {
+    load();
+    QWidget* link = find("lblSettings");
+    QTest::mouseMove(link);
+    click(link);
+    EXPECT_FALSE(find("frmSettings")->isHidden());
+    click(find<QPushButton>("cmdSettingsOK"));
+    EXPECT_TRUE(find("frmSettings")->isHidden());
+    EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"assign.wav", "assign.wav"}));
+}
+
+TEST_F(Settings, SoundSwitches) {
+    load();
+    auto* musicButton = find<QPushButton>("cmdMusic");
+    auto* effects = find<QPushButton>("cmdEffects");
+    click(musicButton);
+    EXPECT_EQ(musicButton->text(), "OFF");
+    EXPECT_EQ(music.calls.back(), "stop");
+    click(musicButton);
+    EXPECT_EQ(musicButton->text(), "ON");
+    EXPECT_EQ(music.calls.back(), "play");
+    click(effects);
+    EXPECT_EQ(effects->text(), "OFF");
+    EXPECT_TRUE(cue.muted);
+    click(effects);
+    EXPECT_EQ(effects->text(), "ON");
+    EXPECT_FALSE(cue.muted);
+}
+
+TEST_F(Settings, FocusCursorControls) {
+    load();
+    auto* visible = find<QCheckBox>("Check1");
+    click(visible);
+    EXPECT_FALSE(window->focus_cursor_visible());
+    auto* colour = find<QComboBox>("Combo1");
+    colour->setCurrentIndex(4);
+    emit colour->activated(4);
+    EXPECT_EQ(window->focus_cursor_color(), colors::cyan);
+    EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"right.wav", "left.wav"}));
+
+    // A new board ticks "Visible" again, with its click handling.
+    click(find<ImageButton>("imgNewMap"));
+    click(find<QPushButton>("cmdCreate"));
+    EXPECT_TRUE(visible->isChecked());
+    EXPECT_TRUE(window->focus_cursor_visible());
+}
+
+TEST_F(Settings, BrowseChoosesAFolderIntoPathTxt) {
+    load();
+    auto* browse = find<QPushButton>("cmdBrowse");
+    click(browse);
+    FolderChooser* chooser = window->folder_chooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->windowTitle(), "Save/Load Location for my maps");
+    click(browse);
+    EXPECT_EQ(window->folder_chooser(), chooser);  // still the one window
+
+    QString target = QString::fromStdString(dir.file("MyMaps"));
+    chooser->set_current_path(target);
+    QTest::qWait(50);  // the directory model loads in the background
+    chooser->set_current_path(target);
+    click(chooser->findChild<QPushButton*>("OKButton"));
+    EXPECT_EQ(find<QLineEdit>("txtSaveLoad")->text(), target);
+    std::ifstream in(app.path("path.txt"), std::ios::binary);
+    std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(contents, target.toStdString() + "\r\n");
+}
+
+}  // namespace
+}  // namespace vellumar

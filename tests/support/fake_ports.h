@@ -1,0 +1,56 @@
+#pragma once
+// Scripted stand-ins for the dialogs and the players, so a test reads like a session:
+// queue the answers, act, then look at what was asked and played.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/dialog_port.h"
+#include "core/media_player.h"
+
+namespace vellumar::testing {
+
+struct ShownMessage {
+    std::string text;
+    std::string title;
+    MessageIcon icon;
+    MessageButtons buttons;
+};
+
+class FakeDialogs : public DialogPort {
+public:
+    std::deque<MessageAnswer> message_answers;               // default: Ok
+    std::deque<std::optional<std::string>> file_answers;     // default: cancelled
+    std::deque<std::string> input_answers;                   // default: ""
+    std::vector<ShownMessage> messages;
+    std::vector<FileDialogRequest> file_requests;
+    std::vector<std::string> input_titles;
+
+    MessageAnswer message(const std::string& text, const std::string& title, MessageIcon icon,
+                          MessageButtons buttons) override;
+    std::optional<std::string> save_file(const FileDialogRequest& request) override;
+    std::optional<std::string> open_file(const FileDialogRequest& request) override;
+    std::string input_box(const std::string& prompt, const std::string& title,
+                          const std::string& proposed) override;
+};
+
+class FakePlayer : public MediaPlayer {
+public:
+    std::vector<std::string> played;  // every source given to play_file, in order
+    std::vector<std::string> calls;   // "play_file <path>", "count 999", "mute 1", "stop", "play"
+    bool muted = false;
+    int play_count = 1;
+
+    void play_file(const std::string& path) override;
+    void set_play_count(int count) override;
+    void set_muted(bool m) override;
+    void stop() override;
+    void play() override;
+
+    // The file names (without folder) of the cues played so far.
+    std::vector<std::string> cue_names() const;
+};
+
+}  // namespace vellumar::testing

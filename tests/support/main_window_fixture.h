@@ -1,0 +1,54 @@
+#pragma once
+// A whole main window in-process, on a fresh program folder, with scripted ports.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "shell/ui/main_window.h"
+#include "support/fake_ports.h"
+#include "support/temp_dir.h"
+
+namespace vellumar::testing {
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    TempDir dir;
+    AppDir app{dir.path().string()};
+    FakeDialogs dialogs;
+    FakePlayer cue;
+    FakePlayer music;
+    std::unique_ptr<MainWindow> window;
+    bool ended = false;
+
+    MainWindowFixture() {
+        for (const char* folder : {"Tiles", "sounds", "Flash", "MyMaps"}) {
+            std::filesystem::create_directories(dir.path() / folder);
+        }
+    }
+
+    // Loads the window; shown, unless a test looks at it before the hand-off.
+    void load(bool show = true) {
+        window = std::make_unique<MainWindow>(app, Ports{dialogs, cue, music});
+        QObject::connect(window.get(), &MainWindow::programEnded, [this] { ended = true; });
+        if (show) {
+            window->show();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    template <typename T = QWidget>
+    T* find(const char* name) {
+        T* widget = window->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // A press and release of the left button in the middle of a widget.
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+};
+
+}  // namespace vellumar::testing
