@@ -1,0 +1,24 @@
+#include <benchmark/benchmark.h>
+
+#include "board/new_board.h"
+#include "support/baseline.h"
+
+namespace vellumar {
+namespace {
+
+// A whole new board: both surfaces emptied, 59 grid lines on each, then the commit.
+void BM_draw_new_board(benchmark::State& state) {
+    EditorState editor;
+    Board board;
+    apply_board_colors(board, BoardType::WhiteGrid);
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        draw_new_board(editor, board);
+        benchmark::DoNotOptimize(board.map.pixels());
+    }
+    bench::report_against_memcpy(state, watch, std::size_t(kBoardWidth) * kBoardHeight * 4);
+}
+BENCHMARK(BM_draw_new_board)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vellumar

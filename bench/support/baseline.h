@@ -1,0 +1,55 @@
+#pragma once
+// The yardstick of every benchmark: a plain memcpy of the same bytes, timed in the same
+// run, so that each figure reads as "so many copies" on any machine.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace vellumar::bench {
+
+// Seconds for one memcpy of `bytes`, the best of many runs.
+inline double memcpy_seconds(std::size_t bytes) {
+    std::vector<char> from(bytes, 1), to(bytes, 0);
+    double best = 1e9;
+    for (int run = 0; run < 200; ++run) {
+        auto start = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
+// Started just before a benchmark's loop; reports the loop's wall time per iteration.
+class Stopwatch {
+public:
+    Stopwatch() : start_(std::chrono::steady_clock::now()) {}
+    double seconds_per_iteration(const benchmark::State& state) const {
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start_;
+        return took.count() / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+// Adds the counter x_memcpy: the loop's time per iteration over one memcpy of `bytes`.
+inline void report_against_memcpy(benchmark::State& state, const Stopwatch& watch,
+                                  std::size_t bytes) {
+    static std::size_t cached_bytes = 0;
+    static double cached_seconds = 0;
+    double per_iteration = watch.seconds_per_iteration(state);
+    if (cached_bytes != bytes) {
+        cached_bytes = bytes;
+        cached_seconds = memcpy_seconds(bytes);
+    }
+    state.counters["x_memcpy"] = per_iteration / cached_seconds;
+}
+
+}  // namespace vellumar::bench
