@@ -1,0 +1,520 @@
+#include "core/bmp_file.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <random>
+#include <system_error>
+
+namespace vellumar {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+
+enum Compression : std::uint32_t {
+    kRgb = 0,
+    kRle8 = 1,
+    kRle4 = 2,
+    kBitfields = 3,
+    kJpeg = 4,
+    kPng = 5,
+    kAlphaBitfields = 6,
+};
+
+[[noreturn]] void fail(const std::string& text) { throw BmpError(text); }
+
+[[noreturn]] void fail_damaged(const std::string& what) {
+    fail("The bitmap is damaged: " + what + ".");
+}
+
+std::uint16_t read16(std::span<const std::uint8_t> b, std::size_t at) {
+    return std::uint16_t(b[at] | (b[at + 1] << 8));
+}
+
+std::uint32_t read32(std::span<const std::uint8_t> b, std::size_t at) {
+    return std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) |
+           (std::uint32_t(b[at + 2]) << 16) | (std::uint32_t(b[at + 3]) << 24);
+}
+
+void write16(std::uint8_t* p, std::uint16_t v) {
+    p[0] = std::uint8_t(v);
+    p[1] = std::uint8_t(v >> 8);
+}
+
+void write32(std::uint8_t* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = std::uint8_t(v >> (8 * i));
+}
+
+std::string describe_size(std::int64_t width, std::int64_t height) {
+    return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+}
+
+// What the headers say, after checking them against each other and the limits.
+struct Layout {
+    int width = 0;
+    int height = 0;
+    bool top_down = false;
+    int bpp = 0;
+    std::uint32_t compression = kRgb;
+    std::vector<ColorRef> palette;
+    std::uint32_t masks[3] = {0, 0, 0};  // red, green, blue
+    std::size_t pixels_at = 0;
+};
+
+// One colour channel described by a bit mask, widened to 8 bits.
+struct Channel {
+    std::uint32_t mask = 0;
+    int shift = 0;
+    std::uint32_t max = 0;  // largest value after shifting
+
+    explicit Channel(std::uint32_t m) : mask(m) {
+        if (m == 0) return;
+        shift = std::countr_zero(m);
+        int span = 32 - std::countl_zero(m) - shift;
+        max = span >= 32 ? 0xFFFFFFFFu : (1u << span) - 1;
+    }
+    std::uint32_t value(std::uint32_t pixel) const {
+        if (max == 0) return 0;
+        std::uint64_t v = (pixel & mask) >> shift;
+        return std::uint32_t((v * 255 + max / 2) / max);
+    }
+};
+
+std::string compression_name(std::uint32_t compression) {
+    switch (compression) {
+        case kRle8:
+            return "RLE8";
+        case kRle4:
+            return "RLE4";
+        case kBitfields:
+            return "bit fields";
+        case kAlphaBitfields:
+            return "alpha bit fields";
+        default:
+            return "compression " + std::to_string(compression);
+    }
+}
+
+void check_compression(int bpp, std::uint32_t compression) {
+    if (compression == kJpeg || compression == kPng) {
+        fail(std::string("This bitmap holds a ") + (compression == kJpeg ? "JPEG" : "PNG") +
+             " image inside it, which cannot be read.");
+    }
+    bool ok = false;
+    switch (compression) {
+        case kRgb:
+            ok = bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
+            break;
+        case kRle8:
+            ok = bpp == 8;
+            break;
+        case kRle4:
+            ok = bpp == 4;
+            break;
+        case kBitfields:
+        case kAlphaBitfields:
+            ok = bpp == 16 || bpp == 32;
+            break;
+        default:
+            break;
+    }
+    if (!ok) {
+        fail("This kind of bitmap (" + std::to_string(bpp) + "-bit with " +
+             compression_name(compression) + ") cannot be read.");
+    }
+}
+
+void check_dimensions(std::int64_t width, std::int64_t height, const BmpLimits& limits) {
+    if (width <= 0) fail_damaged("its width is " + std::to_string(width) + " pixels");
+    if (height == 0) fail_damaged("its height is 0 pixels");
+    std::int64_t rows = height < 0 ? -height : height;
+    if (width > limits.max_side || rows > limits.max_side) {
+        fail("The bitmap is " + describe_size(width, rows) +
+             "; the largest side this program can hold is " + std::to_string(limits.max_side) +
+             " pixels.");
+    }
+    if (width * rows > limits.max_pixels) {
+        fail("The bitmap is " + describe_size(width, rows) + ", more than the " +
+             std::to_string(limits.max_pixels) + " pixels this program can hold.");
+    }
+}
+
+// Reads the headers and the colour table. Every offset is checked against the buffer here.
+Layout read_layout(std::span<const std::uint8_t> bytes, const BmpLimits& limits) {
+    if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') fail("The file is not a bitmap.");
+    if (bytes.size() < kFileHeaderSize + 4) fail_damaged("its header is cut short");
+
+    std::uint32_t pixels_at = read32(bytes, 10);
+    std::uint32_t header_size = read32(bytes, kFileHeaderSize);
+    bool core = header_size == kCoreHeaderSize;
+    if (!core && header_size != kInfoHeaderSize && header_size != 52 && header_size != 56 &&
+        header_size != 108 && header_size != 124) {
+        fail("This bitmap has a header of " + std::to_string(header_size) +
+             " bytes, a kind that cannot be read.");
+    }
+    if (bytes.size() < kFileHeaderSize + header_size) fail_damaged("its header is cut short");
+
+    const std::size_t h = kFileHeaderSize;
+    Layout layout;
+    std::int64_t width, height;
+    std::uint32_t colors_used = 0;
+    if (core) {
+        width = read16(bytes, h + 4);
+        height = read16(bytes, h + 6);
+        layout.bpp = read16(bytes, h + 10);
+    } else {
+        width = std::int32_t(read32(bytes, h + 4));
+        height = std::int32_t(read32(bytes, h + 8));
+        layout.bpp = read16(bytes, h + 14);
+        layout.compression = read32(bytes, h + 16);
+        colors_used = read32(bytes, h + 32);
+    }
+    if (core && layout.bpp != 1 && layout.bpp != 4 && layout.bpp != 8 && layout.bpp != 24) {
+        fail("This kind of bitmap (" + std::to_string(layout.bpp) + "-bit) cannot be read.");
+    }
+    check_compression(layout.bpp, layout.compression);
+    check_dimensions(width, height, limits);
+    layout.width = int(width);
+    layout.height = int(height < 0 ? -height : height);
+    layout.top_down = height < 0;
+
+    std::size_t table_at = h + header_size;
+    if (layout.compression == kRgb && layout.bpp == 16) {
+        layout.masks[0] = 0x7C00;
+        layout.masks[1] = 0x03E0;
+        layout.masks[2] = 0x001F;
+    } else if (layout.compression == kBitfields || layout.compression == kAlphaBitfields) {
+        // Later headers hold the masks themselves; the 40-byte one is followed by them.
+        std::size_t masks_at = h + kInfoHeaderSize;
+        if (header_size == kInfoHeaderSize) {
+            table_at += layout.compression == kAlphaBitfields ? 16 : 12;
+        }
+        if (bytes.size() < masks_at + 12) fail_damaged("its colour masks are cut short");
+        for (int i = 0; i < 3; ++i) layout.masks[i] = read32(bytes, masks_at + 4 * i);
+    }
+
+    if (layout.bpp <= 8) {
+        std::size_t entry_size = core ? 3 : 4;
+        std::size_t count = std::size_t(1) << layout.bpp;
+        if (core) {
+            // Old headers have no count; a table cut short by the pixel offset is still valid.
+            if (pixels_at > table_at) count = std::min(count, (pixels_at - table_at) / entry_size);
+        } else if (colors_used != 0) {
+            count = std::min<std::size_t>(count, colors_used);
+        }
+        if (table_at + count * entry_size > bytes.size()) {
+            fail_damaged("its colour table is cut short");
+        }
+        layout.palette.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint8_t* e = bytes.data() + table_at + i * entry_size;
+            layout.palette.push_back(rgb(e[2], e[1], e[0]));
+        }
+        table_at += count * entry_size;
+    }
+
+    // Some writers leave the offset at zero; the pixels then follow the colour table.
+    layout.pixels_at = pixels_at == 0 ? table_at : pixels_at;
+    if (layout.pixels_at < h + header_size) {
+        fail_damaged("its pixel data is said to start inside its header");
+    }
+    if (layout.pixels_at >= bytes.size()) {
+        fail_damaged("its pixel data starts beyond the end of the file");
+    }
+    return layout;
+}
+
+ColorRef palette_color(const Layout& layout, unsigned index) {
+    return index < layout.palette.size() ? layout.palette[index] : colors::black;
+}
+
+std::size_t picture_row(const Layout& layout, std::size_t file_row) {
+    return layout.top_down ? file_row : std::size_t(layout.height) - 1 - file_row;
+}
+
+void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layout,
+                         std::vector<ColorRef>& out) {
+    const std::size_t w = std::size_t(layout.width);
+    const std::size_t bits_per_row = w * std::size_t(layout.bpp);
+    const std::size_t stride = (bits_per_row + 31) / 32 * 4;
+    // The last row's padding is often left off; its pixels are not.
+    const std::size_t needed = stride * (std::size_t(layout.height) - 1) + (bits_per_row + 7) / 8;
+    if (bytes.size() - layout.pixels_at < needed) fail_damaged("its pixel data is cut short");
+
+    const Channel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
+    for (std::size_t r = 0; r < std::size_t(layout.height); ++r) {
+        const std::uint8_t* src = bytes.data() + layout.pixels_at + r * stride;
+        ColorRef* dst = out.data() + picture_row(layout, r) * w;
+        switch (layout.bpp) {
+            case 1:
+            case 4:
+            case 8: {
+                const int bpp = layout.bpp;
+                const unsigned mask = (1u << bpp) - 1;
+                for (std::size_t x = 0; x < w; ++x) {
+                    std::size_t bit = x * bpp;
+                    unsigned index = (src[bit / 8] >> (8 - bpp - bit % 8)) & mask;
+                    dst[x] = palette_color(layout, index);
+                }
+                break;
+            }
+            case 16:
+                for (std::size_t x = 0; x < w; ++x) {
+                    std::uint32_t p = src[2 * x] | (src[2 * x + 1] << 8);
+                    dst[x] = rgb(red.value(p), green.value(p), blue.value(p));
+                }
+                break;
+            case 24:
+                for (std::size_t x = 0; x < w; ++x, src += 3) dst[x] = rgb(src[2], src[1], src[0]);
+                break;
+            case 32:
+                if (layout.compression == kRgb) {
+                    for (std::size_t x = 0; x < w; ++x, src += 4) {
+                        dst[x] = rgb(src[2], src[1], src[0]);
+                    }
+                } else {
+                    for (std::size_t x = 0; x < w; ++x, src += 4) {
+                        std::uint32_t p = read32({src, 4}, 0);
+                        dst[x] = rgb(red.value(p), green.value(p), blue.value(p));
+                    }
+                }
+                break;
+        }
+    }
+}
+
+// Run-length data: runs, absolute stretches padded to 16 bits, and escapes for end of line,
+// end of bitmap and a jump ahead. Pixels it never reaches stay black; runs past the end of a
+// row are cut off there.
+void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout,
+                std::vector<ColorRef>& out) {
+    const bool four_bit = layout.compression == kRle4;
+    const std::size_t w = std::size_t(layout.width);
+    const std::size_t rows = std::size_t(layout.height);
+    const std::uint8_t* p = bytes.data() + layout.pixels_at;
+    const std::uint8_t* end = bytes.data() + bytes.size();
+    std::size_t x = 0, y = 0;
+
+    auto put = [&](unsigned index) {
+        if (x < w && y < rows) out[picture_row(layout, y) * w + x] = palette_color(layout, index);
+        ++x;
+    };
+    auto need = [&](std::size_t n) {
+        if (std::size_t(end - p) < n) fail_damaged("its pixel data is cut short");
+    };
+
+    while (y < rows) {
+        need(2);
+        const unsigned count = p[0], value = p[1];
+        p += 2;
+        if (count > 0) {
+            for (unsigned i = 0; i < count && x < w; ++i) {
+                put(four_bit ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+            }
+        } else if (value == 0) {
+            x = 0;
+            ++y;
+        } else if (value == 1) {
+            return;
+        } else if (value == 2) {
+            need(2);
+            x += p[0];
+            y += p[1];
+            p += 2;
+        } else {
+            std::size_t data = four_bit ? (value + 1) / 2 : value;
+            std::size_t padded = (data + 1) & ~std::size_t(1);
+            need(padded);
+            for (unsigned i = 0; i < value && x < w; ++i) {
+                put(four_bit ? (i % 2 == 0 ? p[i / 2] >> 4 : p[i / 2] & 0x0F) : p[i]);
+            }
+            p += padded;
+        }
+    }
+}
+
+}  // namespace
+
+Picture decode_bmp(std::span<const std::uint8_t> bytes, const BmpLimits& limits) {
+    const Layout layout = read_layout(bytes, limits);
+    try {
+        std::vector<ColorRef> pixels(std::size_t(layout.width) * std::size_t(layout.height),
+                                     colors::black);
+        if (layout.compression == kRle8 || layout.compression == kRle4) {
+            decode_rle(bytes, layout, pixels);
+        } else {
+            decode_uncompressed(bytes, layout, pixels);
+        }
+        return Picture(layout.width, layout.height, std::move(pixels));
+    } catch (const std::bad_alloc&) {
+        fail("There is not enough memory to open a bitmap of " +
+             describe_size(layout.width, layout.height) + ".");
+    } catch (const std::length_error&) {
+        fail("There is not enough memory to open a bitmap of " +
+             describe_size(layout.width, layout.height) + ".");
+    }
+}
+
+Picture load_bmp(const std::string& path, const BmpLimits& limits) {
+    if (path.empty()) return Picture();
+
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) fail("The file could not be found.");
+    if (fs::is_directory(status)) fail("This is a folder, not a bitmap file.");
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) fail("The file could not be read: " + ec.message() + ".");
+
+    // The largest bitmap the limits allow: 32-bit pixels, row padding, headers and palette.
+    const std::uintmax_t largest =
+        std::uintmax_t(limits.max_pixels) * 4 + std::uintmax_t(limits.max_side) * 4 + (64 << 10);
+    if (size > largest) {
+        fail("The file is " + std::to_string(size / (1 << 20)) +
+             " MB, too large for a bitmap this program can open.");
+    }
+
+    try {
+        errno = 0;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            const int error = errno;
+            fail(std::string("The file could not be read") +
+                 (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) + ".");
+        }
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (std::size_t(in.gcount()) != bytes.size()) {
+            fail("The file could not be read: it ended before its expected size.");
+        }
+        return decode_bmp(bytes, limits);
+    } catch (const std::bad_alloc&) {
+        fail("There is not enough memory to read this file.");
+    }
+}
+
+std::vector<std::uint8_t> encode_bmp(const Picture& picture) {
+    if (picture.empty()) fail("An empty picture cannot be saved as a bitmap.");
+    const std::size_t w = std::size_t(picture.width());
+    const std::size_t h = std::size_t(picture.height());
+    const std::size_t stride = (w * 3 + 3) & ~std::size_t(3);
+    const std::size_t header = kFileHeaderSize + kInfoHeaderSize;
+    const std::size_t image_size = stride * h;
+    if (header + image_size > 0xFFFFFFFFu) {
+        fail("The picture is " + describe_size(picture.width(), picture.height()) +
+             ", too large to save as a bitmap.");
+    }
+
+    std::vector<std::uint8_t> out(header + image_size, 0);
+    std::uint8_t* p = out.data();
+    p[0] = 'B';
+    p[1] = 'M';
+    write32(p + 2, std::uint32_t(out.size()));
+    write32(p + 10, std::uint32_t(header));
+    std::uint8_t* info = p + kFileHeaderSize;
+    write32(info, kInfoHeaderSize);
+    write32(info + 4, std::uint32_t(w));
+    write32(info + 8, std::uint32_t(h));  // positive: bottom-up
+    write16(info + 12, 1);
+    write16(info + 14, 24);
+    write32(info + 16, kRgb);
+    write32(info + 20, std::uint32_t(image_size));
+    write32(info + 24, 2835);  // 72 dpi
+    write32(info + 28, 2835);
+
+    const ColorRef* pixels = picture.data();
+    for (std::size_t r = 0; r < h; ++r) {
+        const ColorRef* src = pixels + (h - 1 - r) * w;
+        std::uint8_t* dst = p + header + r * stride;
+        for (std::size_t x = 0; x < w; ++x, dst += 3) {
+            const ColorRef c = src[x];
+            dst[0] = blue_of(c);
+            dst[1] = green_of(c);
+            dst[2] = red_of(c);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// A name beside the target that no other save, in this process or another, will pick.
+std::string temporary_path_for(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned process_salt = std::random_device{}();
+    const auto now = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, ".tmp%08x%x", unsigned(process_salt ^ now), counter++);
+    return path + suffix;
+}
+
+std::string reason(int error) {
+    return error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string();
+}
+
+}  // namespace
+
+void save_bmp(const Picture& picture, const std::string& path) {
+    if (path.empty()) fail("No file name was given to save the bitmap under.");
+    const std::vector<std::uint8_t> bytes = encode_bmp(picture);
+
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        fail(fs::exists(folder, ec) ? "The bitmap cannot be saved there: " + folder.string() +
+                                          " is a file, not a folder."
+                                    : "The bitmap cannot be saved: the folder " + folder.string() +
+                                          " does not exist.");
+    }
+    if (fs::is_directory(target, ec)) {
+        fail("The bitmap cannot be saved: " + path + " is a folder.");
+    }
+
+    const std::string temp = temporary_path_for(path);
+    auto give_up = [&](const std::string& text) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        fail(text);
+    };
+
+    errno = 0;
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        give_up("The bitmap cannot be saved: the folder cannot be written" + reason(errno) + ".");
+    }
+    errno = 0;
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.flush();
+    if (!out) {
+        const int error = errno;
+        out.close();
+        give_up("The bitmap cannot be saved: the disk is full or the folder cannot be written" +
+                reason(error) + ".");
+    }
+    errno = 0;
+    out.close();
+    if (!out) {
+        give_up("The bitmap cannot be saved: the disk is full or the folder cannot be written" +
+                reason(errno) + ".");
+    }
+
+    fs::rename(temp, target, ec);
+    if (ec) {
+        give_up("The bitmap cannot be saved: the old file could not be replaced (" + ec.message() +
+                ").");
+    }
+}
+
+}  // namespace vellumar
