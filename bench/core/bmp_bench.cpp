@@ -3,14 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/bmp_file.h"
+#include "support/baseline.h"
 
 namespace vellumar {
 namespace {
@@ -32,42 +30,15 @@ std::string bench_path() {
     return (std::filesystem::temp_directory_path() / "vellumar_bmp_bench.bmp").string();
 }
 
-// Seconds for one memcpy of the board's 24-bit pixel bytes, the fastest of many runs.
-double memcpy_seconds() {
-    static const double seconds = [] {
-        const std::size_t size = std::size_t(kBoardWidth) * kBoardHeight * 3;
-        std::vector<char> from(size, 1), to(size, 0);
-        double best = 1e9;
-        for (int run = 0; run < 50; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            std::memcpy(to.data(), from.data(), size);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            best = std::min(best, took.count());
-            from[run % size] = char(run);
-        }
-        return best;
-    }();
-    return seconds;
-}
-
-void report(benchmark::State& state, double total_seconds) {
-    const double per_run = total_seconds / double(std::max<std::int64_t>(1, state.iterations()));
-    state.counters["x_memcpy"] = per_run / memcpy_seconds();
-}
+// The yardstick: a memcpy of the board's 24-bit pixel bytes.
+constexpr std::size_t kBoardBytes = std::size_t(kBoardWidth) * kBoardHeight * 3;
 
 void BM_save_board(benchmark::State& state) {
     const Picture picture = board_picture();
     const std::string path = bench_path();
-    memcpy_seconds();
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        save_bmp(picture, path);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    report(state, total);
+    bench::Stopwatch watch;
+    for (auto _ : state) save_bmp(picture, path);
+    bench::report_against_memcpy(state, watch, kBoardBytes);
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_save_board)->Unit(benchmark::kMillisecond);
@@ -75,15 +46,12 @@ BENCHMARK(BM_save_board)->Unit(benchmark::kMillisecond);
 void BM_load_board(benchmark::State& state) {
     const std::string path = bench_path();
     save_bmp(board_picture(), path);
-    memcpy_seconds();
-    double total = 0;
+    bench::Stopwatch watch;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         Picture loaded = load_bmp(path);
         benchmark::DoNotOptimize(loaded.data());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    report(state, total);
+    bench::report_against_memcpy(state, watch, kBoardBytes);
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_load_board)->Unit(benchmark::kMillisecond);

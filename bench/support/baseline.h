@@ -26,17 +26,39 @@ inline double memcpy_seconds(std::size_t bytes) {
     return best;
 }
 
-// Started just before a benchmark's loop; reports the loop's wall time per iteration.
+// Started just before a benchmark's loop; reports the loop's wall time per iteration,
+// leaving out what runs between pause() and resume().
 class Stopwatch {
 public:
     Stopwatch() : start_(std::chrono::steady_clock::now()) {}
+    void pause() { paused_at_ = std::chrono::steady_clock::now(); }
+    void resume() { paused_ += std::chrono::steady_clock::now() - paused_at_; }
     double seconds_per_iteration(const benchmark::State& state) const {
-        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start_;
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start_ - paused_;
         return took.count() / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     }
 
 private:
     std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point paused_at_;
+    std::chrono::steady_clock::duration paused_{};
+};
+
+// Leaves the enclosed setup out of both the library's timing and the stopwatch.
+class UntimedScope {
+public:
+    UntimedScope(benchmark::State& state, Stopwatch& watch) : state_(state), watch_(watch) {
+        state_.PauseTiming();
+        watch_.pause();
+    }
+    ~UntimedScope() {
+        watch_.resume();
+        state_.ResumeTiming();
+    }
+
+private:
+    benchmark::State& state_;
+    Stopwatch& watch_;
 };
 
 // Adds the counter x_memcpy: the loop's time per iteration over one memcpy of `bytes`.

@@ -1,0 +1,148 @@
+// Board-sized surface operations, each reported against one plain memcpy of the board
+// measured in the same process: x_memcpy = time per iteration / time of that memcpy.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/surface.h"
+#include "support/baseline.h"
+
+namespace vellumar {
+namespace {
+
+constexpr int kBoardWidth = 1924, kBoardHeight = 700;
+constexpr std::size_t kBoardPixels = std::size_t(kBoardWidth) * kBoardHeight;
+
+Surface board() {
+    Surface s(kBoardWidth, kBoardHeight, true, true);
+    s.set_fill_style(FillStyle::Solid);
+    s.set_fill_color(colors::grey);
+    s.draw_box(100, 100, 1800, 600, colors::white);
+    return s;
+}
+
+Surface tile() {
+    Surface t(48, 48);
+    t.set_back_color(colors::orange);
+    return t;
+}
+
+// A stamp at a position that moves, as the mouse does.
+void stamp(Surface& s, const Surface& t, int i) {
+    blit(s, (i * 53) % (kBoardWidth - 48), (i * 29) % (kBoardHeight - 48), 48, 48, t, 0, 0,
+         RasterOp::SrcCopy);
+}
+
+void BM_memcpy_board(benchmark::State& state) {
+    std::vector<ColorRef> from(kBoardPixels, 1), to(kBoardPixels, 2);
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), kBoardPixels * sizeof(ColorRef));
+        benchmark::ClobberMemory();
+    }
+    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+}
+BENCHMARK(BM_memcpy_board);
+
+// commit alone, Map <- Mapstore, right after Mapstore was drawn on (drawing untimed).
+void BM_commit_board(benchmark::State& state) {
+    Surface map = board(), store = board();
+    const Surface t = tile();
+    int i = 0;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        {
+            bench::UntimedScope untimed(state, watch);
+            stamp(store, t, i++);
+        }
+        commit(map, store);
+    }
+    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+}
+BENCHMARK(BM_commit_board);
+
+// commit, then the first stamp on Map, which pays for detaching Map from the shared pixels.
+void BM_commit_then_stamp_board(benchmark::State& state) {
+    Surface map = board(), store = board();
+    const Surface t = tile();
+    int i = 0;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        {
+            bench::UntimedScope untimed(state, watch);
+            stamp(store, t, i);
+        }
+        commit(map, store);
+        stamp(map, t, i++);
+    }
+    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+}
+BENCHMARK(BM_commit_then_stamp_board);
+
+// The whole cycle of one stamp on the board: drawn on Map and Mapstore, then committed.
+// Both surfaces detach from the previous commit's shared pixels, so expect about two copies.
+void BM_stamp_cycle_board(benchmark::State& state) {
+    Surface map = board(), store = board();
+    const Surface t = tile();
+    int i = 0;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        stamp(map, t, i);
+        stamp(store, t, i++);
+        commit(map, store);
+    }
+    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+}
+BENCHMARK(BM_stamp_cycle_board);
+
+// One 48 x 48 copy onto each of two boards, no commit in between.
+void BM_blit48_both(benchmark::State& state) {
+    Surface map = board(), store = board();
+    const Surface t = tile();
+    int i = 0;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        stamp(map, t, i);
+        stamp(store, t, i++);
+    }
+    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+}
+BENCHMARK(BM_blit48_both);
+
+// Solid fill of the whole board, alternating two colours so every fill covers it all.
+void BM_flood_fill_board(benchmark::State& state) {
+    Surface s(kBoardWidth, kBoardHeight);
+    s.set_fill_style(FillStyle::Solid);
+    ColorRef from = colors::black, to = colors::white;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        s.set_fill_color(to);
+        s.flood_fill(kBoardWidth / 2, kBoardHeight / 2, from);
+        std::swap(from, to);
+    }
+    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+}
+BENCHMARK(BM_flood_fill_board);
+
+// A rubber-band circle drawn and erased with the XOR pen; arg = fill style.
+void BM_xor_circle_r300_twice(benchmark::State& state) {
+    Surface s = board();
+    s.set_draw_mode(DrawMode::XorPen);
+    s.set_fill_style(FillStyle(state.range(0)));
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        s.draw_circle(962, 350, 300, colors::white);
+        s.draw_circle(962, 350, 300, colors::white);
+    }
+    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+}
+BENCHMARK(BM_xor_circle_r300_twice)
+    ->ArgName("fill_style")
+    ->Arg(int(FillStyle::Transparent))
+    ->Arg(int(FillStyle::Solid));
+
+}  // namespace
+}  // namespace vellumar

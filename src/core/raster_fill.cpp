@@ -1,0 +1,119 @@
+#include "core/raster_fill.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace vellumar {
+
+namespace {
+
+// A maximal horizontal run of the target colour.
+struct Run {
+    int x0;
+    int x1;
+    bool seen;
+};
+
+// The runs of the target colour, row by row, each row found the first time it is asked
+// for. The search then walks runs, not pixels: a run joins the runs above and below that
+// share a column with it, and each run is taken at most once (its seen mark), which keeps
+// the search right when the paint leaves the target colour in place.
+class TargetRuns {
+public:
+    TargetRuns(const ColorRef* pixels, int width, int height, ColorRef target)
+        : pixels_(pixels),
+          width_(width),
+          target_(target),
+          rows_(std::size_t(height)),
+          found_(std::size_t(height), false) {}
+
+    std::vector<Run>& row(int y) {
+        if (!found_[std::size_t(y)]) {
+            found_[std::size_t(y)] = true;
+            scan(y, rows_[std::size_t(y)]);
+        }
+        return rows_[std::size_t(y)];
+    }
+
+private:
+    void scan(int y, std::vector<Run>& runs) const {
+        const ColorRef* p = pixels_ + std::size_t(y) * width_;
+        int x = 0;
+        while (x < width_) {
+            x = skip(p, x, false);
+            if (x == width_) break;
+            const int start = x;
+            x = skip(p, x, true);
+            runs.push_back({start, x - 1, false});
+        }
+    }
+
+    // The first column from x on whose match with the target differs from `matching`.
+    // Whole blocks are tested first, a loop the compiler turns into vector code, because
+    // board rows are mostly long runs of one colour.
+    int skip(const ColorRef* p, int x, bool matching) const {
+        constexpr int kBlock = 16;
+        while (x + kBlock <= width_) {
+            if (matching) {
+                ColorRef differ = 0;
+                for (int i = 0; i < kBlock; ++i) differ |= p[x + i] ^ target_;
+                if (differ & 0xFFFFFF) break;
+            } else {
+                int matches = 0;
+                for (int i = 0; i < kBlock; ++i) {
+                    matches += ((p[x + i] ^ target_) & 0xFFFFFF) == 0;
+                }
+                if (matches) break;
+            }
+            x += kBlock;
+        }
+        while (x < width_ && (((p[x] ^ target_) & 0xFFFFFF) == 0) == matching) ++x;
+        return x;
+    }
+
+    const ColorRef* pixels_;
+    int width_;
+    ColorRef target_;
+    std::vector<std::vector<Run>> rows_;
+    std::vector<bool> found_;
+};
+
+}  // namespace
+
+SpanSet flood_region(const ColorRef* pixels, int width, int height, int x, int y, ColorRef color) {
+    SpanSet region(Rect{0, 0, width, height});
+    if (x < 0 || y < 0 || x >= width || y >= height) return region;
+    TargetRuns runs(pixels, width, height, color & 0xFFFFFF);
+
+    auto first_reaching = [](std::vector<Run>& row, int x0) {
+        return std::lower_bound(row.begin(), row.end(), x0,
+                                [](const Run& r, int col) { return r.x1 < col; });
+    };
+    std::vector<Run>& start_row = runs.row(y);
+    auto start = first_reaching(start_row, x);
+    if (start == start_row.end() || start->x0 > x) return region;  // another colour
+    start->seen = true;
+
+    std::vector<std::pair<int, int>> stack{{y, int(start - start_row.begin())}};
+    while (!stack.empty()) {
+        const auto [ry, index] = stack.back();
+        stack.pop_back();
+        const Run run = runs.row(ry)[std::size_t(index)];
+        region.add(ry, run.x0, run.x1);
+        for (int ny : {ry - 1, ry + 1}) {
+            if (ny < 0 || ny >= height) continue;
+            std::vector<Run>& next = runs.row(ny);
+            for (auto it = first_reaching(next, run.x0); it != next.end() && it->x0 <= run.x1;
+                 ++it) {
+                if (it->seen) continue;
+                it->seen = true;
+                stack.emplace_back(ny, int(it - next.begin()));
+            }
+        }
+    }
+    return region;
+}
+
+}  // namespace vellumar

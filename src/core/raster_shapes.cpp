@@ -1,0 +1,215 @@
+#include "core/raster_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace vellumar {
+
+namespace {
+
+using Wide = __int128;  // products of two 32-bit coordinate spans need more than 64 bits
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A closed range of reals; lo > hi is empty.
+struct Range {
+    double lo = kInfinity;
+    double hi = -kInfinity;
+    bool empty() const { return !(lo <= hi); }
+    Range intersected(Range o) const { return {std::max(lo, o.lo), std::min(hi, o.hi)}; }
+    Range hull(Range o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(lo, o.lo), std::max(hi, o.hi)};
+    }
+};
+
+// The u with lo <= a * u + b <= hi.
+Range solve_linear(double a, double b, double lo, double hi) {
+    if (a == 0) return (lo <= b && b <= hi) ? Range{-kInfinity, kInfinity} : Range{};
+    double u1 = (lo - b) / a, u2 = (hi - b) / a;
+    if (u1 > u2) std::swap(u1, u2);
+    return {u1, u2};
+}
+
+// Keeps a real column inside a window a little wider than the clip, so that converting it
+// to an integer never overflows and the arithmetic around the clip edge stays right.
+std::int64_t clamp_column(double x, const Rect& clip) {
+    return std::int64_t(std::clamp(x, double(clip.x) - 2.0, double(clip.right()) + 1.0));
+}
+
+// The pixel columns whose centres lie in the range.
+void add_range(SpanSet& spans, std::int64_t y, Range r) {
+    if (r.empty()) return;
+    const Rect& clip = spans.clip();
+    spans.add(y, clamp_column(std::ceil(r.lo), clip), clamp_column(std::floor(r.hi), clip));
+}
+
+// Rows first..last of a real interval, limited to the clip.
+std::pair<std::int64_t, std::int64_t> clipped_rows(double top, double bottom, const Rect& clip) {
+    double first = std::max(std::ceil(top), double(clip.y));
+    double last = std::min(std::floor(bottom), double(clip.bottom()) - 1.0);
+    if (!(first <= last)) return {1, 0};
+    return {std::int64_t(first), std::int64_t(last)};
+}
+
+SpanSet thin_line_spans(const Rect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                        std::int64_t y2) {
+    SpanSet spans(clip);
+    if (std::pair(x2, y2) < std::pair(x1, y1)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const std::int64_t dx = x2 - x1;  // >= 0 after the swap
+    const std::int64_t step_y = y2 >= y1 ? 1 : -1;
+    const std::int64_t ady = (y2 - y1) * step_y;
+    if (dx >= ady) {
+        if (dx == 0) {
+            spans.add(y1, x1, x1);
+            return spans;
+        }
+        const std::int64_t first = std::max<std::int64_t>(0, clip.x - x1);
+        const std::int64_t last = std::min<std::int64_t>(dx, clip.right() - 1 - x1);
+        for (std::int64_t i = first; i <= last; ++i) {
+            const std::int64_t off = std::int64_t((Wide(2) * i * ady + dx) / (Wide(2) * dx));
+            spans.add(y1 + step_y * off, x1 + i, x1 + i);
+        }
+        return spans;
+    }
+    // Steep: one pixel per row. Walk only the rows inside the clip.
+    std::int64_t first, last;
+    if (step_y > 0) {
+        first = clip.y - y1;
+        last = clip.bottom() - 1 - y1;
+    } else {
+        first = y1 - (clip.bottom() - 1);
+        last = y1 - clip.y;
+    }
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min(last, ady);
+    for (std::int64_t i = first; i <= last; ++i) {
+        const std::int64_t off = std::int64_t((Wide(2) * i * dx + ady) / (Wide(2) * ady));
+        spans.add(y1 + step_y * i, x1 + off, x1 + off);
+    }
+    return spans;
+}
+
+// The capsule: centres within `width` / 2 of the segment. Each row of a convex shape is one
+// range, the hull of the row's meeting with the two end discs and the band between them.
+SpanSet wide_line_spans(const Rect& clip, int x1, int y1, int x2, int y2, int width) {
+    SpanSet spans(clip);
+    const double shift = width % 2 == 0 ? 0.5 : 0.0;
+    const double ax = x1 - shift, ay = y1 - shift, bx = x2 - shift, by = y2 - shift;
+    const double r = width / 2.0;
+    const double dx = bx - ax, dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    const double reach = r * std::sqrt(length2);  // |cross| limit for the band
+    auto disc = [r](double cx, double cy, double py) {
+        const double e = py - cy;
+        if (std::abs(e) > r) return Range{};
+        const double h = std::sqrt(r * r - e * e);
+        return Range{cx - h, cx + h};
+    };
+    const auto [first, last] = clipped_rows(std::min(ay, by) - r, std::max(ay, by) + r, clip);
+    for (std::int64_t y = first; y <= last; ++y) {
+        const double py = double(y);
+        Range row = disc(ax, ay, py).hull(disc(bx, by, py));
+        if (length2 > 0) {
+            const double ey = py - ay;
+            // With u = px - ax: along = u*dx + ey*dy in [0, |D|^2], cross = u*dy - ey*dx.
+            Range band = solve_linear(dx, ey * dy, 0.0, length2)
+                             .intersected(solve_linear(dy, -ey * dx, -reach, reach));
+            if (!band.empty()) row = row.hull({ax + band.lo, ax + band.hi});
+        }
+        add_range(spans, y, row);
+    }
+    return spans;
+}
+
+// Integer columns of one row of an ellipse; lo > hi when the row misses it.
+struct Columns {
+    std::int64_t lo = 1;
+    std::int64_t hi = 0;
+};
+
+class EllipseRows {
+public:
+    EllipseRows(double cx, double cy, double rx, double ry, const Rect& clip)
+        : cx_(cx), cy_(cy), rx_(rx), ry_(ry), clip_(clip) {}
+
+    bool empty() const { return !(rx_ > 0 && ry_ > 0); }
+    double top() const { return cy_ - ry_; }
+    double bottom() const { return cy_ + ry_; }
+
+    Columns row(std::int64_t y) const {
+        if (empty()) return {};
+        const double e = (double(y) - cy_) / ry_;
+        if (!(std::abs(e) <= 1.0)) return {};
+        const double h = rx_ * std::sqrt(std::max(0.0, 1.0 - e * e));
+        return {clamp_column(std::ceil(cx_ - h), clip_), clamp_column(std::floor(cx_ + h), clip_)};
+    }
+
+private:
+    double cx_, cy_, rx_, ry_;
+    Rect clip_;
+};
+
+}  // namespace
+
+SpanSet line_spans(const Rect& clip, int x1, int y1, int x2, int y2, int width) {
+    if (width <= 1) return thin_line_spans(clip, x1, y1, x2, y2);
+    return wide_line_spans(clip, x1, y1, x2, y2, width);
+}
+
+SpanSet dot_spans(const Rect& clip, int x, int y, int width) {
+    return line_spans(clip, x, y, x, y, width);
+}
+
+OutlineAndFill box_spans(const Rect& clip, int x1, int y1, int x2, int y2, int width) {
+    const std::int64_t w = std::max(width, 1);
+    const std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
+    const std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
+    // An edge at e covers e - w/2 .. e + (w-1)/2.
+    const std::int64_t out_l = left - w / 2, out_r = right + (w - 1) / 2;
+    const std::int64_t out_t = top - w / 2, out_b = bottom + (w - 1) / 2;
+    const std::int64_t in_l = left + (w - 1) / 2 + 1, in_r = right - w / 2 - 1;
+    const std::int64_t in_t = top + (w - 1) / 2 + 1, in_b = bottom - w / 2 - 1;
+    OutlineAndFill shape{SpanSet(clip), SpanSet(clip)};
+    shape.outline.add_box(out_l, out_t, out_r, out_b);
+    if (in_l <= in_r && in_t <= in_b) {
+        shape.fill.add_box(in_l, in_t, in_r, in_b);
+        shape.outline.subtract(shape.fill);
+    }
+    return shape;
+}
+
+OutlineAndFill ellipse_spans(const Rect& clip, double cx, double cy, double rx, double ry,
+                             int width) {
+    OutlineAndFill shape{SpanSet(clip), SpanSet(clip)};
+    const double half = std::max(width, 1) / 2.0;
+    const EllipseRows outer(cx, cy, rx + half, ry + half, clip);
+    const EllipseRows inner(cx, cy, rx - half, ry - half, clip);
+    if (outer.empty()) return shape;
+    const auto [first, last] = clipped_rows(outer.top(), outer.bottom(), clip);
+    // The outer rows above, at and below y, slid along as y moves down.
+    Columns above = outer.row(first - 1), here = outer.row(first), below;
+    for (std::int64_t y = first; y <= last; ++y, above = here, here = below) {
+        below = outer.row(y + 1);
+        if (here.lo > here.hi) continue;
+        // Inside: within the inner ellipse and not on the outer one's rim, i.e. all four
+        // neighbours inside the outer ellipse.
+        const Columns core = inner.row(y);
+        std::int64_t lo = std::max({here.lo + 1, above.lo, below.lo, core.lo});
+        std::int64_t hi = std::min({here.hi - 1, above.hi, below.hi, core.hi});
+        if (above.lo > above.hi || below.lo > below.hi || core.lo > core.hi) hi = lo - 1;
+        shape.outline.add(y, here.lo, here.hi);
+        if (lo <= hi) shape.fill.add(y, lo, hi);
+    }
+    shape.outline.subtract(shape.fill);
+    return shape;
+}
+
+}  // namespace vellumar

@@ -1,0 +1,183 @@
+// Flood fill: which region it finds, and how it paints it.
+
+#include "core/raster_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/surface.h"
+
+namespace vellumar {
+namespace {
+
+constexpr int kBoardWidth = 1924, kBoardHeight = 700;
+
+std::vector<ColorRef> pixels_of(const Surface& s) {
+    return {s.pixels(), s.pixels() + std::size_t(s.width()) * s.height()};
+}
+
+int mod8(int v) { return ((v % 8) + 8) % 8; }
+
+// The region by the plain definition: breadth-first through left, right, up and down.
+std::vector<bool> reference_region(const Surface& s, int x, int y, ColorRef color) {
+    std::vector<bool> in(std::size_t(s.width()) * s.height(), false);
+    if (s.get_pixel(x, y) != color) return in;
+    std::vector<std::pair<int, int>> todo{{x, y}};
+    in[std::size_t(y) * s.width() + x] = true;
+    while (!todo.empty()) {
+        const auto [px, py] = todo.back();
+        todo.pop_back();
+        const std::pair<int, int> next[] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
+        for (const auto& [nx, ny] : next) {
+            if (s.get_pixel(nx, ny) != color) continue;
+            const std::size_t i = std::size_t(ny) * s.width() + nx;
+            if (!in[i]) {
+                in[i] = true;
+                todo.push_back({nx, ny});
+            }
+        }
+    }
+    return in;
+}
+
+// Two colours of noise make ragged regions with holes, dead ends and diagonal-only contacts.
+Surface two_colour_noise(int width, int height, std::uint32_t seed, int percent_white) {
+    Surface s(width, height);
+    std::uint32_t state = seed;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            if (int(state >> 24) * 100 / 256 < percent_white) s.set_pixel(x, y, colors::white);
+        }
+    }
+    return s;
+}
+
+TEST(RasterFillTest, FindsTheFourConnectedRegionOfRaggedShapes) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        const Surface s = two_colour_noise(90, 60, seed, 30 + int(seed) * 5);
+        for (const auto& [x, y] : {std::pair{0, 0}, {45, 30}, {89, 59}, {10, 50}}) {
+            const ColorRef color = s.get_pixel(x, y);
+            const std::vector<bool> want = reference_region(s, x, y, color);
+            const SpanSet found = flood_region(s.pixels(), 90, 60, x, y, color);
+            std::int64_t count = 0;
+            for (int py = 0; py < 60; ++py) {
+                for (int px = 0; px < 90; ++px) {
+                    ASSERT_EQ(found.contains(px, py), bool(want[std::size_t(py) * 90 + px]))
+                        << "seed " << seed << " start " << x << "," << y << " at " << px << ","
+                        << py;
+                    count += want[std::size_t(py) * 90 + px];
+                }
+            }
+            EXPECT_EQ(found.pixel_count(), count);
+        }
+    }
+}
+
+TEST(RasterFillTest, DoesNotLeakThroughADiagonalWall) {
+    Surface s(50, 50);
+    s.draw_line(0, 49, 49, 0, colors::white);  // joined only corner to corner
+    s.set_fill_style(FillStyle::Solid);
+    s.set_fill_color(colors::red);
+    s.flood_fill(0, 0, colors::black);
+    EXPECT_EQ(s.get_pixel(0, 0), colors::red);
+    EXPECT_EQ(s.get_pixel(48, 0), colors::red);
+    EXPECT_EQ(s.get_pixel(49, 1), colors::black);
+    EXPECT_EQ(s.get_pixel(49, 49), colors::black);
+}
+
+TEST(RasterFillTest, FillsAWholeBoardInEveryStyle) {
+    constexpr ColorRef kTarget = 0x404040, kFill = colors::yellow;
+    for (int style = 0; style <= 7; ++style) {
+        Surface board(kBoardWidth, kBoardHeight);
+        board.set_back_color(kTarget);
+        board.set_fill_style(FillStyle(style));
+        board.set_fill_color(kFill);
+        board.flood_fill(1000, 350, kTarget);
+        const std::vector<ColorRef> pixels = pixels_of(board);
+        for (int y = 0; y < kBoardHeight; ++y) {
+            for (int x = 0; x < kBoardWidth; ++x) {
+                bool painted = true;
+                switch (FillStyle(style)) {
+                    case FillStyle::Solid:
+                        break;
+                    case FillStyle::Transparent:
+                        painted = false;
+                        break;
+                    case FillStyle::HorizontalLine:
+                        painted = y % 8 == 0;
+                        break;
+                    case FillStyle::VerticalLine:
+                        painted = x % 8 == 0;
+                        break;
+                    case FillStyle::UpwardDiagonal:
+                        painted = (x + y) % 8 == 0;
+                        break;
+                    case FillStyle::DownwardDiagonal:
+                        painted = mod8(x - y) == 0;
+                        break;
+                    case FillStyle::Cross:
+                        painted = x % 8 == 0 || y % 8 == 0;
+                        break;
+                    case FillStyle::DiagonalCross:
+                        painted = (x + y) % 8 == 0 || mod8(x - y) == 0;
+                        break;
+                }
+                ASSERT_EQ(pixels[std::size_t(y) * kBoardWidth + x], painted ? kFill : kTarget)
+                    << "style " << style << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(RasterFillTest, FillColourEqualToTheTargetChangesNothing) {
+    for (FillStyle style : {FillStyle::Solid, FillStyle::Cross, FillStyle::UpwardDiagonal}) {
+        Surface board(kBoardWidth, kBoardHeight);
+        board.draw_box(100, 100, 900, 600, colors::white);
+        const std::vector<ColorRef> before = pixels_of(board);
+        board.set_fill_style(style);
+        board.set_fill_color(colors::black);
+        board.flood_fill(500, 300, colors::black);
+        EXPECT_EQ(pixels_of(board), before);
+    }
+}
+
+TEST(RasterFillTest, StartOutsideOrOnAnotherColourDoesNothing) {
+    const struct {
+        int x, y;
+        ColorRef color;
+    } starts[] = {{-1, 5, colors::black}, {40, 5, colors::black}, {5, -1, colors::black},
+                  {5, 30, colors::black}, {5, 5, colors::white},  {20, 10, colors::black},
+                  {5, 5, kNoPixel}};
+    for (const auto& start : starts) {
+        Surface s(40, 30);
+        s.draw_box(15, 5, 25, 15, colors::green, true);
+        s.set_fill_style(FillStyle::Solid);
+        s.set_fill_color(colors::red);
+        s.take_damage();
+        const std::vector<ColorRef> before = pixels_of(s);
+        s.flood_fill(start.x, start.y, start.color);
+        EXPECT_EQ(pixels_of(s), before) << start.x << "," << start.y;
+        EXPECT_TRUE(s.take_damage().empty());
+    }
+}
+
+TEST(RasterFillTest, PaintsWithTheXorPenAndReportsTheRegionAsDamage) {
+    Surface s(40, 30);
+    s.set_back_color(0x0F0F0F);
+    s.draw_box(10, 5, 20, 25, colors::white);  // the inside is 11..19 x 6..24
+    s.set_fill_style(FillStyle::Solid);
+    s.set_fill_color(0x00FF00);
+    s.set_draw_mode(DrawMode::XorPen);
+    s.take_damage();
+    s.flood_fill(15, 15, 0x0F0F0F);
+    EXPECT_EQ(s.get_pixel(11, 6), 0x0FF00Fu);
+    EXPECT_EQ(s.get_pixel(19, 24), 0x0FF00Fu);
+    EXPECT_EQ(s.get_pixel(9, 6), 0x0F0F0Fu);
+    EXPECT_EQ(s.take_damage(), (Rect{11, 6, 9, 19}));
+}
+
+}  // namespace
+}  // namespace vellumar
