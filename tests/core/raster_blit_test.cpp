@@ -8,19 +8,12 @@
 #include <vector>
 
 #include "core/surface.h"
+#include "support/test_pictures.h"
 
 namespace vellumar {
 namespace {
 
-Picture noise(int width, int height, std::uint32_t seed) {
-    std::vector<ColorRef> pixels(std::size_t(width) * height);
-    std::uint32_t state = seed * 2654435761u + 7;
-    for (ColorRef& p : pixels) {
-        state = state * 1664525u + 1013904223u;
-        p = (state >> 8) & 0xFFFFFF;
-    }
-    return Picture(width, height, std::move(pixels));
-}
+using testing::noise;
 
 Surface noisy(int width, int height, std::uint32_t seed) {
     Surface s(width, height);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/surface.h"
+#include "support/test_pictures.h"
 
 namespace vellumar {
 namespace {
@@ -72,16 +73,6 @@ std::vector<Primitive> primitives() {
                        [](Surface& t) { t.draw_point(0, 0, kPen); }});
     }
     return all;
-}
-
-Picture noise(int width, int height) {
-    std::vector<ColorRef> pixels(std::size_t(width) * height);
-    std::uint32_t state = 12345;
-    for (ColorRef& p : pixels) {
-        state = state * 1664525u + 1013904223u;
-        p = (state >> 8) & 0xFFFFFF;
-    }
-    return Picture(width, height, std::move(pixels));
 }
 
 Surface prepared(const Primitive& p, DrawMode mode, bool on_noise) {

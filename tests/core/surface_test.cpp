@@ -7,19 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "support/test_pictures.h"
+
 namespace vellumar {
 namespace {
 
-// Distinct colours everywhere, so a pixel taken from the wrong place shows.
-Picture noise(int width, int height, std::uint32_t seed) {
-    std::vector<ColorRef> pixels(std::size_t(width) * height);
-    std::uint32_t state = seed * 2654435761u + 1;
-    for (ColorRef& p : pixels) {
-        state = state * 1664525u + 1013904223u;
-        p = (state >> 8) & 0xFFFFFF;
-    }
-    return Picture(width, height, std::move(pixels));
-}
+using testing::noise;
 
 std::vector<ColorRef> pixels_of(const Surface& s) {
     return {s.pixels(), s.pixels() + std::size_t(s.width()) * s.height()};
