@@ -77,7 +77,7 @@ std::vector<Primitive> primitives() {
 
 Surface prepared(const Primitive& p, DrawMode mode, bool on_noise) {
     Surface s(p.surface_size ? p.surface_size : 160, p.surface_size ? p.surface_size : 120);
-    if (on_noise) s.set_picture(noise(s.width(), s.height()));
+    if (on_noise) s.set_picture(testing::noise(s.width(), s.height(), 12345));
     s.set_draw_width(p.width);
     s.set_fill_style(p.style);
     s.set_fill_color(kFill);
