@@ -54,3 +54,25 @@ public:
 };
 
 }  // namespace vellumar::testing
+
+#include "core/event_loop_port.h"
+
+namespace vellumar::testing {
+
+// Counts the yields; Escape goes down after `escape_after` yields (never when negative).
+class FakeEventLoop : public EventLoopPort {
+public:
+    int escape_after = -1;
+    int yields = 0;
+    bool busy = false;
+    std::vector<bool> pointer_changes;
+
+    void process_events() override { ++yields; }
+    bool escape_down() override { return escape_after >= 0 && yields >= escape_after; }
+    void set_busy_pointer(bool b) override {
+        busy = b;
+        pointer_changes.push_back(b);
+    }
+};
+
+}  // namespace vellumar::testing

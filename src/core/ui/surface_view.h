@@ -5,11 +5,10 @@
 
 #include <QWidget>
 
+#include "core/mouse_button.h"
 #include "core/surface.h"
 
 namespace vellumar {
-
-enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
 class SurfaceView : public QWidget {
     Q_OBJECT

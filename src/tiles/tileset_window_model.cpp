@@ -1,0 +1,130 @@
+#include "tiles/tileset_window_model.h"
+
+#include <algorithm>
+
+#include "core/number_rules.h"
+
+namespace vellumar {
+
+const Preset kPresets[kPresetCount] = {
+    {"8x8", 8, 8, 8, 1},      {"16x16", 16, 16, 16, 1},
+    {"24x24", 24, 24, 24, 1}, {"32x32", 32, 32, 32, 1},
+    {"48x48", 48, 48, 48, 1}, {"DEFAULT - Vellumar Tilesets 48x48  4Margin", 48, 48, 50, 4},
+    {"64x64", 64, 64, 64, 1}, {"128X128", 128, 128, 128, 1},
+    {"CANCEL", 0, 0, 0, 0},
+};
+
+TilesetWindowModel::TilesetWindowModel(EditorState& editor, TileSlots& slots,
+                                       TilesetWindowState& state)
+    : editor_(editor), slots_(slots), state_(state) {
+    square_ = {0, 0, editor.tile_width, editor.tile_height};
+}
+
+namespace {
+int clamp_to(const TilesetBar& bar, int value) {
+    return std::clamp(value, bar.minimum, bar.maximum);
+}
+}  // namespace
+
+void TilesetWindowModel::set_height(int value) {
+    value = clamp_to(height_, value);
+    if (value == height_.value) return;
+    height_.value = value;
+    editor_.tile_height = std::int16_t(value);
+    height_label_ = "Height: " + std::to_string(value);
+    square_.w = editor_.tile_width;
+    square_.h = editor_.tile_height;
+    slots_.set_tile_height(value);
+    editor_.snap_height = std::to_string(value);
+    if (hold_proportions) set_width(value);
+}
+
+void TilesetWindowModel::set_width(int value) {
+    value = clamp_to(width_, value);
+    if (value == width_.value) return;
+    width_.value = value;
+    editor_.tile_width = std::int16_t(value);
+    width_label_ = "Width: " + std::to_string(value);
+    square_.w = editor_.tile_width;
+    square_.h = editor_.tile_height;
+    slots_.set_tile_width(value);
+    editor_.snap_width = std::int16_t(value);
+    if (hold_proportions) set_height(value);
+}
+
+void TilesetWindowModel::set_snap(int value) {
+    value = clamp_to(snap_, value);
+    if (value == snap_.value) return;
+    snap_.value = value;
+    state_.snap = std::int16_t(value);
+    snap_label_ = "Snap Value: " + std::to_string(value);
+    square_.w = editor_.tile_width;
+    square_.h = editor_.tile_height;
+}
+
+void TilesetWindowModel::set_margin(int value) {
+    value = clamp_to(margin_, value);
+    if (value == margin_.value) return;
+    margin_.value = value;
+    state_.margin_left = std::int16_t(value);
+    state_.margin_top = std::int16_t(value);
+    margin_label_ = "Border Margin: " + std::to_string(value) + "px";
+    if (snap_.value <= 1) snap_label_ = "Snap Value: 0";
+}
+
+void TilesetWindowModel::apply_preset(int index) {
+    const Preset& preset = kPresets[index];
+    if (preset.height > 0) {
+        set_height(preset.height);
+        set_width(preset.width);
+        set_snap(preset.snap);
+        set_margin(preset.margin);
+    }
+    presets_visible = false;
+}
+
+void TilesetWindowModel::restore_from(const TilesetSlot& slot) {
+    set_height(slot.geometry.height);
+    set_width(slot.geometry.width);
+    set_snap(slot.geometry.snap);
+    set_margin(slot.geometry.margin);
+    hold_proportions = slot.hold_proportions;
+}
+
+void TilesetWindowModel::store_into(TilesetSlot& slot) const {
+    slot.geometry.height = std::int16_t(height_.value);
+    slot.geometry.width = std::int16_t(width_.value);
+    slot.geometry.snap = std::int16_t(snap_.value);
+    slot.geometry.margin = std::int16_t(margin_.value);
+    slot.hold_proportions = hold_proportions;
+}
+
+bool TilesetWindowModel::start_colour_picking() {
+    if (picking_color) return false;
+    picking_color = true;
+    return true;
+}
+
+void TilesetWindowModel::finish_colour_picking() { picking_color = false; }
+
+ColorRef TilesetWindowModel::blink() {
+    blink_phase = 1 - blink_phase;
+    return blink_phase == 0 ? colors::green : colors::pink;
+}
+
+void TilesetWindowModel::hover(const Surface& tileset, float x, float y) {
+    if (!picking_color) return;
+    state_.hover_color = tileset.get_pixel(int(round_half_even(x)), int(round_half_even(y)));
+}
+
+Rect TilesetWindowModel::tile_at(float x, float y) const {
+    std::int16_t col = checked_int16(int_div(x, state_.snap));
+    std::int16_t row = checked_int16(int_div(y, state_.snap));
+    std::int16_t left = checked_int16(std::int64_t(state_.snap) * col);
+    left = checked_int16(std::int64_t(left) + state_.margin_left);
+    std::int16_t top = checked_int16(std::int64_t(state_.snap) * row);
+    top = checked_int16(std::int64_t(top) + state_.margin_top);
+    return {left, top, editor_.tile_width, editor_.tile_height};
+}
+
+}  // namespace vellumar
