@@ -17,12 +17,4 @@ enum class QuitOutcome { EndProgram, KeepEditing };
 QuitOutcome run_quit(EditorState& state, const Surface& mapstore, const AppDir& app_dir,
                      DialogPort& dialogs);
 
-// The request of every "Save Map" dialog, opening in the given folder.
-FileDialogRequest save_map_request(const std::string& initial_folder);
-
-// Writes the board; on failure shows a message naming the file and the reason, and
-// returns false. A success clears dirty.
-bool save_board(EditorState& state, const Surface& mapstore, const std::string& path,
-                DialogPort& dialogs);
-
 }  // namespace vellumar

@@ -34,6 +34,7 @@ enum Compression : std::uint32_t {
 };
 
 [[noreturn]] void fail(const std::string& text) { throw BmpError(text); }
+[[noreturn]] void fail_too_large(const std::string& text) { throw BmpTooLarge(text); }
 
 [[noreturn]] void fail_damaged(const std::string& what) {
     fail("The bitmap is damaged: " + what + ".");
@@ -141,13 +142,13 @@ void check_dimensions(std::int64_t width, std::int64_t height, const BmpLimits& 
     if (height == 0) fail_damaged("its height is 0 pixels");
     std::int64_t rows = height < 0 ? -height : height;
     if (width > limits.max_side || rows > limits.max_side) {
-        fail("The bitmap is " + describe_size(width, rows) +
-             "; the largest side this program can hold is " + std::to_string(limits.max_side) +
-             " pixels.");
+        fail_too_large("The bitmap is " + describe_size(width, rows) +
+                       "; the largest side this program can hold is " +
+                       std::to_string(limits.max_side) + " pixels.");
     }
     if (width * rows > limits.max_pixels) {
-        fail("The bitmap is " + describe_size(width, rows) + ", more than the " +
-             std::to_string(limits.max_pixels) + " pixels this program can hold.");
+        fail_too_large("The bitmap is " + describe_size(width, rows) + ", more than the " +
+                       std::to_string(limits.max_pixels) + " pixels this program can hold.");
     }
 }
 
@@ -359,11 +360,11 @@ Picture decode_bmp(std::span<const std::uint8_t> bytes, const BmpLimits& limits)
         }
         return Picture(layout.width, layout.height, std::move(pixels));
     } catch (const std::bad_alloc&) {
-        fail("There is not enough memory to open a bitmap of " +
-             describe_size(layout.width, layout.height) + ".");
+        fail_too_large("There is not enough memory to open a bitmap of " +
+                       describe_size(layout.width, layout.height) + ".");
     } catch (const std::length_error&) {
-        fail("There is not enough memory to open a bitmap of " +
-             describe_size(layout.width, layout.height) + ".");
+        fail_too_large("There is not enough memory to open a bitmap of " +
+                       describe_size(layout.width, layout.height) + ".");
     }
 }
 
@@ -381,8 +382,8 @@ Picture load_bmp(const std::string& path, const BmpLimits& limits) {
     const std::uintmax_t largest =
         std::uintmax_t(limits.max_pixels) * 4 + std::uintmax_t(limits.max_side) * 4 + (64 << 10);
     if (size > largest) {
-        fail("The file is " + std::to_string(size / (1 << 20)) +
-             " MB, too large for a bitmap this program can open.");
+        fail_too_large("The file is " + std::to_string(size / (1 << 20)) +
+                       " MB, too large for a bitmap this program can open.");
     }
 
     try {
@@ -400,7 +401,7 @@ Picture load_bmp(const std::string& path, const BmpLimits& limits) {
         }
         return decode_bmp(bytes, limits);
     } catch (const std::bad_alloc&) {
-        fail("There is not enough memory to read this file.");
+        fail_too_large("There is not enough memory to read this file.");
     }
 }
 

@@ -18,6 +18,11 @@ struct BmpError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A readable bitmap that is larger than the limits or than memory allows.
+struct BmpTooLarge : BmpError {
+    using BmpError::BmpError;
+};
+
 struct BmpLimits {
     int max_side = 32767;                   // surfaces use 16-bit coordinates
     std::int64_t max_pixels = 64LL << 20;   // keeps a hostile header from exhausting memory

@@ -1,0 +1,60 @@
+#include "files/map_files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace vellumar {
+namespace {
+
+// The board and its committed copy, the picture before a stamp, three undo and three redo
+// pictures for each of the two rings, and the paint-mode backup: all may be distinct.
+constexpr std::int64_t kBoardCopies = 17;
+constexpr std::int64_t kMaxBoardPixels = 256LL << 20;
+
+std::int64_t physical_memory_bytes() {
+    long pages = sysconf(_SC_PHYS_PAGES);
+    long page_size = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || page_size <= 0) return 4LL << 30;
+    return std::int64_t(pages) * page_size;
+}
+
+}  // namespace
+
+FileDialogRequest open_map_request(const std::string& initial_folder) {
+    return {"Open Map", kMapFilter, "", initial_folder};
+}
+
+FileDialogRequest save_map_request(const std::string& initial_folder) {
+    return {"Save Map", kMapFilter, ".bmp", initial_folder};
+}
+
+BmpLimits board_bitmap_limits() {
+    BmpLimits limits;
+    limits.max_side = 32767;
+    std::int64_t by_memory = physical_memory_bytes() / (kBoardCopies * 4);
+    limits.max_pixels = std::min(kMaxBoardPixels, by_memory);
+    return limits;
+}
+
+void open_map(Board& board, const std::string& path) {
+    Picture picture = load_bmp(path, board_bitmap_limits());
+    board.mapstore.set_picture(picture);
+    board.map.set_picture(picture);
+}
+
+bool save_map(EditorState& state, const Surface& mapstore, const std::string& path,
+              DialogPort& dialogs) {
+    try {
+        save_bmp(mapstore.snapshot(), path);
+    } catch (const BmpError& error) {
+        dialogs.message("The map could not be saved to " + path + ".\r\n" + error.what() +
+                            "\r\nYour map is still open; please save it to another place.",
+                        "Sorry", MessageIcon::Critical, MessageButtons::Ok);
+        return false;
+    }
+    state.dirty = false;
+    return true;
+}
+
+}  // namespace vellumar

@@ -1,0 +1,32 @@
+#pragma once
+// Maps on disk: a map is one BMP file of the committed board.
+
+#include <string>
+
+#include "board/board.h"
+#include "board/editor_state.h"
+#include "core/bmp_file.h"
+#include "core/dialog_port.h"
+
+namespace vellumar {
+
+inline constexpr const char* kMapFilter = "Bitmaps (*.bmp)|*.bmp";
+
+// The dialog requests of "Open Map" and "Save Map", opening in the given folder.
+FileDialogRequest open_map_request(const std::string& initial_folder);
+FileDialogRequest save_map_request(const std::string& initial_folder);
+
+// The largest bitmaps a board can take: 16-bit sides, and few enough pixels that the board,
+// its committed copy and its undo pictures fit in this machine's memory.
+BmpLimits board_bitmap_limits();
+
+// Puts the bitmap at path on both board surfaces, at its own size. Throws BmpError (the
+// board unchanged) when it cannot be read or is too large to hold.
+void open_map(Board& board, const std::string& path);
+
+// Writes Mapstore's drawing; on failure shows a message naming the file and the reason and
+// returns false, leaving dirty as it was. A success clears dirty.
+bool save_map(EditorState& state, const Surface& mapstore, const std::string& path,
+              DialogPort& dialogs);
+
+}  // namespace vellumar
