@@ -49,7 +49,7 @@ PressResult press_on_board(MouseButton button, float x, float y, PressContext& c
         c.sound.play_cue("right.wav");
         result.refresh_board = true;
         push_snapshot(c.tile_ring, c.editor.tile_undo_next, c.editor.tile_undo_count);
-        stamp(c.slots.eraser);
+        stamp(c.tile_slots.eraser);
         return result;
     }
     if (stamping_button) {
@@ -61,7 +61,7 @@ PressResult press_on_board(MouseButton button, float x, float y, PressContext& c
     result.refresh_board = true;
     push_snapshot(c.tile_ring, c.editor.tile_undo_next, c.editor.tile_undo_count);
     if (stamping_button && c.editor.layer_mode == LayerMode::Opaque) {
-        stamp(button == MouseButton::Left ? c.slots.left.store : c.slots.right.store);
+        stamp(button == MouseButton::Left ? c.tile_slots.left.store : c.tile_slots.right.store);
     }
     return result;
 }

@@ -34,7 +34,7 @@ struct PressContext {
     EditorState& editor;
     Board& board;
     UndoRing& tile_ring;
-    TileSlots& slots;
+    TileSlots& tile_slots;
     SoundCues& sound;
     EventLoopPort& loop;
 };

@@ -3,6 +3,7 @@
 // pass scripted fakes.
 
 #include "core/dialog_port.h"
+#include "core/event_loop_port.h"
 #include "core/media_player.h"
 
 namespace vellumar {
@@ -11,6 +12,7 @@ struct Ports {
     DialogPort& dialogs;
     MediaPlayer& cue_player;
     MediaPlayer& music_player;
+    EventLoopPort& event_loop;
 };
 
 }  // namespace vellumar

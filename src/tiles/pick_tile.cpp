@@ -35,8 +35,8 @@ PickResult pick_tile(MouseButton button, float x, float y, PickContext& c) {
         return result;  // beyond the 16-bit grid: the handler ends quietly
     }
     SlotSide side = button == MouseButton::Left ? SlotSide::Left : SlotSide::Right;
-    TileSlot& slot = c.slots.slot(side);
-    const Picture& blank = c.slots.eraser.picture();
+    TileSlot& slot = c.tile_slots.slot(side);
+    const Picture& blank = c.tile_slots.eraser.picture();
     slot.main_copy.set_picture(blank);
     slot.store.set_picture(blank);
     slot.display.set_picture(blank);

@@ -22,7 +22,7 @@ struct PickResult {
 
 struct PickContext {
     EditorState& editor;
-    TileSlots& slots;
+    TileSlots& tile_slots;  // not "slots": Qt code includes this, and that is a Qt keyword
     TilesetWindowState& window_state;
     const TilesetWindowModel& window;
     const Surface& tileset;  // the opened bitmap

@@ -21,9 +21,9 @@ struct ShownMessage {
 
 class FakeDialogs : public DialogPort {
 public:
-    std::deque<MessageAnswer> message_answers;               // default: Ok
-    std::deque<std::optional<std::string>> file_answers;     // default: cancelled
-    std::deque<std::string> input_answers;                   // default: ""
+    std::deque<MessageAnswer> message_answers;            // default: Ok
+    std::deque<std::optional<std::string>> file_answers;  // default: cancelled
+    std::deque<std::string> input_answers;                // default: ""
     std::vector<ShownMessage> messages;
     std::vector<FileDialogRequest> file_requests;
     std::vector<std::string> input_titles;

@@ -21,6 +21,7 @@ protected:
     FakeDialogs dialogs;
     FakePlayer cue;
     FakePlayer music;
+    FakeEventLoop loop;
     std::unique_ptr<MainWindow> window;
     bool ended = false;
 
@@ -32,7 +33,7 @@ protected:
 
     // Loads the window; shown, unless a test looks at it before the hand-off.
     void load(bool show = true) {
-        window = std::make_unique<MainWindow>(app, Ports{dialogs, cue, music});
+        window = std::make_unique<MainWindow>(app, Ports{dialogs, cue, music, loop});
         QObject::connect(window.get(), &MainWindow::programEnded, [this] { ended = true; });
         if (show) {
             window->show();

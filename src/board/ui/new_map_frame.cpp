@@ -39,7 +39,8 @@ NewMapFrame::NewMapFrame(QWidget* parent) : QFrame(parent) {
     title->setStyleSheet("font-weight: bold; font-size: 15px; color: #205070;");
     layout->addWidget(title);
 
-    auto* warning = new QLabel("WARNING: You will lose all unsaved items on your current map!", this);
+    auto* warning =
+        new QLabel("WARNING: You will lose all unsaved items on your current map!", this);
     warning->setObjectName("lblNewMapWarning");
     warning->setStyleSheet("color: #FF0000; font-weight: bold;");
     warning->setWordWrap(true);

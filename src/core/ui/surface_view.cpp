@@ -10,10 +10,14 @@ namespace {
 
 MouseButton to_button(Qt::MouseButton b) {
     switch (b) {
-        case Qt::LeftButton: return MouseButton::Left;
-        case Qt::RightButton: return MouseButton::Right;
-        case Qt::MiddleButton: return MouseButton::Middle;
-        default: return MouseButton::None;
+        case Qt::LeftButton:
+            return MouseButton::Left;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::None;
     }
 }
 
@@ -73,6 +77,8 @@ void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(to_button(event->button()), float(int(p.x())), float(int(p.y())));
 }
 
-void SurfaceView::keyPressEvent(QKeyEvent* event) { emit keyPressed(legacy_key_code(event->key())); }
+void SurfaceView::keyPressEvent(QKeyEvent* event) {
+    emit keyPressed(legacy_key_code(event->key()));
+}
 
 }  // namespace vellumar

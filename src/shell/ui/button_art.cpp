@@ -23,8 +23,10 @@ void draw_glyph(QPainter& p, ButtonGlyph glyph, const QRectF& box) {
             sheet.closeSubpath();
             p.setBrush(QColor(255, 255, 255));
             p.drawPath(sheet);
-            p.drawLine(QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold));
-            p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
+            p.drawLine(QPointF(r.right() - fold, r.top()),
+                       QPointF(r.right() - fold, r.top() + fold));
+            p.drawLine(QPointF(r.right() - fold, r.top() + fold),
+                       QPointF(r.right(), r.top() + fold));
             p.setPen(QPen(QColor(40, 140, 60), 2));
             QPointF c(r.center().x(), r.center().y() + r.height() * 0.1);
             double s = r.width() * 0.22;
@@ -44,7 +46,8 @@ void draw_glyph(QPainter& p, ButtonGlyph glyph, const QRectF& box) {
             p.setBrush(QColor(70, 110, 200));
             p.drawRoundedRect(r, 3, 3);
             p.setBrush(QColor(235, 235, 240));
-            p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top(), r.width() * 0.6, r.height() * 0.35));
+            p.drawRect(
+                QRectF(r.left() + r.width() * 0.2, r.top(), r.width() * 0.6, r.height() * 0.35));
             p.setBrush(QColor(250, 250, 250));
             p.drawRect(QRectF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.55,
                               r.width() * 0.7, r.height() * 0.4));

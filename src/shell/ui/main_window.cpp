@@ -7,38 +7,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "board/new_board.h"
 #include "board/quit_flow.h"
 #include "board/save_load_folder.h"
+#include "board/ui/focus_cursor.h"
 #include "board/ui/folder_chooser.h"
 #include "board/ui/new_map_frame.h"
+#include "core/bmp_file.h"
 #include "core/ui/surface_view.h"
 #include "shell/ui/button_art.h"
+#include "shell/ui/click_label.h"
 #include "shell/ui/image_button.h"
+#include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
+#include "tiles/ui/tile_assign_panel.h"
+#include "tiles/ui/tileset_window.h"
 
 namespace vellumar {
-namespace {
+using namespace layout;
 
-constexpr int kLeftPanelWidth = 140;
-constexpr int kBoardLeft = 145;  // board's left edge at scroll 0, in window pixels
-constexpr int kBoardTop = 9;
-constexpr int kScrollStep = 46;
-constexpr QSize kButtonSize{128, 40};
-
-struct CursorColour {
-    const char* name;
-    ColorRef colour;
-};
-constexpr CursorColour kCursorColours[] = {
-    {"Red", colors::red},       {"Blue", colors::blue}, {"Green", colors::green},
-    {"Yellow", colors::yellow}, {"Aqua", colors::cyan}, {"Purple", colors::magenta},
-};
-
-}  // namespace
-
-QColor to_qcolor(ColorRef colour) { return QColor(red_of(colour), green_of(colour), blue_of(colour)); }
+QColor to_qcolor(ColorRef colour) {
+    return QColor(red_of(colour), green_of(colour), blue_of(colour));
+}
 
 QString css_color(ColorRef colour) { return to_qcolor(colour).name(); }
 
@@ -55,24 +47,45 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     palette.setColor(QPalette::Window, to_qcolor(colors::light_cyan));
     central_->setPalette(palette);
     central_->setMouseTracking(true);
+    central_->installEventFilter(this);
     setCentralWidget(central_);
     resize(1280, 800);
 
     build_board_area();
     build_left_panel();
+    build_file_buttons();
+    build_tile_controls();
     build_paint_panel();
     build_panels();
+    build_top_bar();
     apply_startup_defaults();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { delete tileset_window_.data(); }
+
+TilesetWindow* MainWindow::tileset_window() const { return tileset_window_.data(); }
 
 FolderChooser* MainWindow::folder_chooser() const { return folder_chooser_.data(); }
+
+ColorRef MainWindow::focus_cursor_color() const { return focus_cursor_->color(); }
+
+bool MainWindow::focus_cursor_visible() const { return !focus_cursor_->isHidden(); }
 
 void MainWindow::build_board_area() {
     board_view_ = new SurfaceView(board_.map, central_);
     board_view_->setObjectName("Map");
     board_view_->move(kBoardLeft, kBoardTop);
+    board_view_->setMouseTracking(true);
+    connect(board_view_, &SurfaceView::mousePressed, this, &MainWindow::board_mouse_down);
+    connect(board_view_, &SurfaceView::mouseMoved, this, &MainWindow::board_mouse_move);
+    connect(board_view_, &SurfaceView::mouseReleased, this, &MainWindow::board_mouse_up);
+    connect(board_view_, &SurfaceView::keyPressed, this, &MainWindow::board_key_down);
+    focus_cursor_ = new FocusCursor(board_view_);
+    refresh_timer_ = new QTimer(this);
+    refresh_timer_->setObjectName("Timerrefresh");
+    refresh_timer_->setInterval(1);
+    refresh_timer_->setSingleShot(true);
+    connect(refresh_timer_, &QTimer::timeout, this, &MainWindow::refresh_tick);
 
     h_scroll_ = new QScrollBar(Qt::Horizontal, central_);
     h_scroll_->setObjectName("HScroll1");
@@ -95,7 +108,8 @@ void MainWindow::build_left_panel() {
     left_panel_->setGeometry(0, 0, kLeftPanelWidth, height());
 
     new_map_button_ = new ImageButton(
-        "imgNewMap", "imgNewMap2", button_picture(ButtonGlyph::NewMap, "New Map", kButtonSize, false),
+        "imgNewMap", "imgNewMap2",
+        button_picture(ButtonGlyph::NewMap, "New Map", kButtonSize, false),
         button_picture(ButtonGlyph::NewMap, "New Map", kButtonSize, true), left_panel_);
     new_map_button_->place(6, 8);
     connect(new_map_button_, &ImageButton::released, this, &MainWindow::new_map_released);
@@ -162,13 +176,14 @@ void MainWindow::apply_startup_defaults() {
     state_.snap_width = 48;
     // 4.
     for (TilesetSlot& slot : tileset_slots_) slot.hold_proportions = true;
-    // 5. The tile-set file lists look into the Tiles folder.
+    // 5. The tile-set file lists look into the Tiles folder (a missing one lists nothing).
     tiles_folder_ = app_dir_.path("Tiles/");
+    tile_assign_->set_folder(QString::fromStdString(tiles_folder_));
     // 6.
     sound_.start_music();
     // 7. The focus cursor is red.
     settings_->cursor_colour->setCurrentIndex(0);
-    focus_cursor_color_ = kCursorColours[0].colour;
+    focus_cursor_->set_color(kCursorColours[0].colour);
     // 8. The first board, in the surfaces' initial black.
     draw_new_board(state_, board_);
     show_board_changes();
@@ -181,7 +196,7 @@ void MainWindow::apply_startup_defaults() {
     state_.edit_mode = EditMode::TileSet;
     state_.snap_on = true;
     // 11.
-    for (TilesetSlot& slot : tileset_slots_) slot.geometry = TilesetGeometry{4, 50, 48, 48};
+    for (TilesetSlot& slot : tileset_slots_) slot.geometry = kDefaultGeometry;
     // 12. The left paint colour swatch shows yellow.
     left_colour_swatch_->setStyleSheet("background: " + css_color(colors::yellow) + ";");
     right_colour_swatch_->setStyleSheet("background: " + css_color(colors::white) + ";");
@@ -199,6 +214,11 @@ void MainWindow::apply_startup_defaults() {
 }
 
 void MainWindow::show_board_changes() { board_view_->sync(); }
+
+void MainWindow::show_slot_changes() {
+    refresh_slot_displays(tile_slots_);
+    for (SurfaceView* view : slot_views_) view->sync();
+}
 
 // --- New Map ---------------------------------------------------------------------------
 
@@ -231,8 +251,10 @@ void MainWindow::create_clicked() {
     show_board_changes();
     sound_.play_cue("new.wav");
     paint_changed_ = false;
+    show_editing_bars();
     state_.edit_mode = EditMode::TileSet;
     paint_panel_->hide();
+    snap_bar_->show();
     if (!settings_->cursor_visible->isChecked()) {
         settings_->cursor_visible->setChecked(true);
         cursor_visible_clicked();
@@ -290,13 +312,13 @@ void MainWindow::folder_chosen(const QString& folder) {
 
 void MainWindow::cursor_visible_clicked() {
     sound_.play_cue("right.wav");
-    focus_cursor_visible_ = settings_->cursor_visible->isChecked();
+    focus_cursor_->setVisible(settings_->cursor_visible->isChecked());
 }
 
 void MainWindow::cursor_colour_clicked(int index) {
     sound_.play_cue("left.wav");
     if (index >= 0 && index < int(std::size(kCursorColours))) {
-        focus_cursor_color_ = kCursorColours[index].colour;
+        focus_cursor_->set_color(kCursorColours[index].colour);
     }
 }
 
@@ -325,6 +347,7 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         commit(board_.map, board_.mapstore);
         show_board_changes();
+        close_tileset_window();
     }
 }
 
@@ -338,11 +361,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == left_panel_ && event->type() == QEvent::MouseMove) {
         set_settings_link_colour(colors::orange);
+        undo_label_->set_colors(colors::pink);
+    } else if (watched == central_ && event->type() == QEvent::MouseMove) {
+        reset_hover_colours();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    close_tileset_window();
     if (run_quit(state_, board_.mapstore, app_dir_, ports_.dialogs) == QuitOutcome::KeepEditing) {
         event->ignore();
         return;

@@ -9,23 +9,34 @@
 #include "board/app_dir.h"
 #include "board/board.h"
 #include "board/editor_state.h"
+#include "board/undo_history.h"
+#include "core/mouse_button.h"
 #include "core/sound_cues.h"
 #include "paint/paint_options.h"
 #include "shell/ports.h"
+#include "tiles/tile_slot.h"
 #include "tiles/tileset_slot.h"
+#include "tiles/tileset_window_model.h"
 
 class QComboBox;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QScrollBar;
+class QTimer;
 
 namespace vellumar {
 
+class ClickLabel;
+class FocusCursor;
 class FolderChooser;
+class PreviewWindow;
 class ImageButton;
 class NewMapFrame;
 class SettingsPanel;
 class SurfaceView;
+class TileAssignPanel;
+class TilesetWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -38,17 +49,32 @@ public:
     EditorState& state() { return state_; }
     Board& board() { return board_; }
     const TilesetSlots& tileset_slots() const { return tileset_slots_; }
+    TileSlots& tile_slots() { return tile_slots_; }
+    TilesetWindowState& tileset_window_state() { return tileset_window_state_; }
+    // The open tile-set window, or null.
+    TilesetWindow* tileset_window() const;
     SoundCues& sound() { return sound_; }
     const AppDir& app_dir() const { return app_dir_; }
     SurfaceView* board_view() const { return board_view_; }
-    ColorRef focus_cursor_color() const { return focus_cursor_color_; }
-    bool focus_cursor_visible() const { return focus_cursor_visible_; }
+    ColorRef focus_cursor_color() const;
+    bool focus_cursor_visible() const;
+    FocusCursor* focus_cursor() const { return focus_cursor_; }
+    UndoRing& tile_ring() { return tile_ring_; }
+    UndoRing& paint_ring() { return paint_ring_; }
+    PreviewWindow* preview_window() const { return preview_window_; }
     FolderChooser* folder_chooser() const;
     int effects_panel_width() const { return effects_panel_width_; }
     const QString& grayscale_channel() const { return grayscale_channel_; }
 
     // Tells the board view what changed on Map since it last looked.
     void show_board_changes();
+    // The slot displays show the top-left of the stores again (the display refresh).
+    void show_slot_changes();
+
+    // Opens tile set `index` (0..4) in a fresh tile-set window, closing any open one.
+    void open_tileset_window(int index);
+    // Stores the open window's bars in its slot and closes it; nothing when none is open.
+    void close_tileset_window();
 
 signals:
     // The program ends at once when this is emitted.
@@ -65,6 +91,9 @@ private:
     void build_board_area();
     void build_paint_panel();
     void build_panels();
+    void build_tile_controls();
+    void build_top_bar();
+    void build_file_buttons();
     void apply_startup_defaults();
 
     // Handlers, one per control and event.
@@ -81,6 +110,33 @@ private:
     void cursor_colour_clicked(int index);
     void scroll_changed();
     void set_settings_link_colour(ColorRef colour);
+    void tile_assign_pressed();
+    void tile_assign_released();
+    void tileset_file_chosen(int index, const QString& file_name);
+    void tile_assign_ok_clicked();
+    void tileset_button_released(int index);
+
+    void board_mouse_down(MouseButton button, float x, float y);
+    void board_mouse_move(MouseButton buttons, float x, float y);
+    void board_mouse_up(MouseButton button, float x, float y);
+    void board_key_down(int key_code);
+    void refresh_tick();
+    void undo_clicked();
+    void redo_clicked();
+    void snap_mode_clicked();
+    void snap_value_clicked();
+    void delete_mode_clicked();
+    void show_snap_mode();
+    void show_delete_mode();
+    void reset_hover_colours();
+    void show_editing_bars();
+
+    void open_clicked();
+    void save_clicked();
+    void show_preview();
+    void preview_pressed();
+    void preview_released();
+    void preview_closed();
 
     AppDir app_dir_;
     Ports ports_;
@@ -88,10 +144,13 @@ private:
     Board board_;
     TilesetSlots tileset_slots_;
     PaintState paint_;
+    TileSlots tile_slots_;
+    TilesetWindowState tileset_window_state_;
+    Surface preview_surface_{169, 217, false, false};  // picPreview
+    UndoRing tile_ring_;
+    UndoRing paint_ring_;
     SoundCues sound_;
     std::string tiles_folder_;
-    ColorRef focus_cursor_color_ = colors::red;
-    bool focus_cursor_visible_ = true;
     bool paint_changed_ = false;
     int effects_panel_width_ = 0;
     QString grayscale_channel_;
@@ -109,8 +168,30 @@ private:
     QLabel* left_colour_swatch_ = nullptr;
     QLabel* right_colour_swatch_ = nullptr;
     NewMapFrame* new_map_frame_ = nullptr;
+    ImageButton* tile_assign_button_ = nullptr;
+    ImageButton* tileset_buttons_[4] = {};
+    SurfaceView* slot_views_[2] = {};
+    TileAssignPanel* tile_assign_ = nullptr;
+    QPointer<TilesetWindow> tileset_window_;
     SettingsPanel* settings_ = nullptr;
     QPointer<FolderChooser> folder_chooser_;
+    FocusCursor* focus_cursor_ = nullptr;
+    QTimer* refresh_timer_ = nullptr;  // Timerrefresh: one tick after each stamp
+    QFrame* undo_bar_ = nullptr;
+    QFrame* layer_bar_ = nullptr;
+    QFrame* delete_bar_ = nullptr;
+    QFrame* snap_bar_ = nullptr;
+    ClickLabel* undo_label_ = nullptr;
+    ClickLabel* redo_label_ = nullptr;
+    ClickLabel* opaque_label_ = nullptr;
+    ClickLabel* transparent_label_ = nullptr;
+    ClickLabel* delete_label_ = nullptr;
+    ClickLabel* snap_label_ = nullptr;
+    QPushButton* snap_value_button_ = nullptr;
+    ImageButton* open_button_ = nullptr;
+    ImageButton* save_button_ = nullptr;
+    ImageButton* preview_button_ = nullptr;
+    PreviewWindow* preview_window_ = nullptr;
 };
 
 // A ColorRef as a Qt colour, and as a style-sheet colour name.

@@ -13,8 +13,7 @@ QStringList qt_name_filters(const std::string& filter) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
         QString description = parts[i];
-        filters << (description.contains('(') ? description
-                                              : description + " (" + patterns + ")");
+        filters << (description.contains('(') ? description : description + " (" + patterns + ")");
     }
     return filters;
 }
@@ -25,32 +24,49 @@ MessageAnswer QtDialogPort::message(const std::string& text, const std::string& 
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text).replace("\r\n", "\n"));
     switch (icon) {
-        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MessageIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MessageIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MessageIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
     }
     switch (buttons) {
-        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
         case MessageButtons::OkCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             break;
-        case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
         case MessageButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
     switch (box.exec()) {
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
-        case QMessageBox::Ok: return MessageAnswer::Ok;
-        default: return MessageAnswer::Cancel;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        default:
+            return MessageAnswer::Cancel;
     }
 }
 
-std::optional<std::string> QtDialogPort::file_dialog(const FileDialogRequest& request,
-                                                     bool save) {
+std::optional<std::string> QtDialogPort::file_dialog(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(parent_, QString::fromStdString(request.title),
                        QString::fromStdString(request.initial_folder));
     dialog.setNameFilters(qt_name_filters(request.filter));
@@ -76,10 +92,9 @@ std::optional<std::string> QtDialogPort::open_file(const FileDialogRequest& requ
 std::string QtDialogPort::input_box(const std::string& prompt, const std::string& title,
                                     const std::string& proposed) {
     bool ok = false;
-    QString text = QInputDialog::getText(
-        parent_, QString::fromStdString(title),
-        QString::fromStdString(prompt).replace("\r\n", "\n"), QLineEdit::Normal,
-        QString::fromStdString(proposed), &ok);
+    QString text = QInputDialog::getText(parent_, QString::fromStdString(title),
+                                         QString::fromStdString(prompt).replace("\r\n", "\n"),
+                                         QLineEdit::Normal, QString::fromStdString(proposed), &ok);
     return ok ? text.toStdString() : std::string();
 }
 

@@ -70,11 +70,12 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QFrame(parent) {
 
     auto* about = new QGroupBox("About", this);
     auto* about_layout = new QVBoxLayout(about);
-    about_layout->addWidget(new QLabel("The Vellumar 2.5.0, a landscape map maker for "
-                                       "Worms Armageddon and Worms World Party.",
-                                       about));
-    about_layout->addWidget(new QLabel("Made by the Vellumar project; suggestions are welcome.",
-                                       about));
+    about_layout->addWidget(
+        new QLabel("The Vellumar 2.5.0, a landscape map maker for "
+                   "Worms Armageddon and Worms World Party.",
+                   about));
+    about_layout->addWidget(
+        new QLabel("Made by the Vellumar project; suggestions are welcome.", about));
     layout->addWidget(about);
 
     ok_button = new QPushButton("O K !", this);

@@ -16,13 +16,13 @@ class SettingsPanel : public QFrame {
 public:
     explicit SettingsPanel(QWidget* parent);
 
-    QPushButton* music_button;     // "Backround Music": "ON" / "OFF"
-    QPushButton* effects_button;   // "Sound Effects": "ON" / "OFF"
-    QCheckBox* cursor_visible;     // Check1 "Visible"
-    QComboBox* cursor_colour;      // Combo1
-    QLineEdit* save_load_folder;   // txtSaveLoad, read-only
-    QPushButton* browse_button;    // cmdBrowse
-    QPushButton* ok_button;        // "O K !"
+    QPushButton* music_button;    // "Backround Music": "ON" / "OFF"
+    QPushButton* effects_button;  // "Sound Effects": "ON" / "OFF"
+    QCheckBox* cursor_visible;    // Check1 "Visible"
+    QComboBox* cursor_colour;     // Combo1
+    QLineEdit* save_load_folder;  // txtSaveLoad, read-only
+    QPushButton* browse_button;   // cmdBrowse
+    QPushButton* ok_button;       // "O K !"
 };
 
 }  // namespace vellumar

@@ -29,7 +29,8 @@ TEST_F(StartUp, DefaultsRunBeforeTheWindowIsShown) {
     EXPECT_EQ(sizes->itemText(0), "1");
     EXPECT_EQ(sizes->itemText(99), "100");
 
-    EXPECT_EQ(music.calls, (std::vector<std::string>{"count 999", "play_file " + app.path("sounds/menu.wav")}));
+    EXPECT_EQ(music.calls,
+              (std::vector<std::string>{"count 999", "play_file " + app.path("sounds/menu.wav")}));
     EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), "Red");
     EXPECT_EQ(window->focus_cursor_color(), colors::red);
     EXPECT_EQ(window->effects_panel_width(), 144);
@@ -51,7 +52,7 @@ TEST_F(StartUp, DefaultsRunBeforeTheWindowIsShown) {
     const Board& b = window->board();
     EXPECT_EQ(b.map.width(), 1924);
     EXPECT_EQ(b.map.height(), 700);
-    EXPECT_EQ(b.map.draw_width(), 1);       // the brush option, after the grid's 2
+    EXPECT_EQ(b.map.draw_width(), 1);                 // the brush option, after the grid's 2
     EXPECT_EQ(b.map.fill_style(), FillStyle::Solid);  // the first fill type
     EXPECT_EQ(b.mapstore.get_pixel(48, 48), colors::black);
     EXPECT_EQ(find<QScrollBar>("HScroll1")->maximum(), 31);

@@ -1,0 +1,130 @@
+// The main window's map files: Open, Save and the preview, with their image buttons.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/ui/surface_view.h"
+#include "files/map_files.h"
+#include "files/map_preview.h"
+#include "files/ui/preview_window.h"
+#include "shell/ui/button_art.h"
+#include "shell/ui/image_button.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/main_window_layout.h"
+#include "shell/ui/settings_panel.h"
+
+namespace vellumar {
+
+using namespace layout;
+
+void MainWindow::build_file_buttons() {
+    auto make = [this](const char* name, const char* pressed_name, ButtonGlyph glyph,
+                       const QString& caption, int y) {
+        auto* button =
+            new ImageButton(name, pressed_name, button_picture(glyph, caption, kButtonSize, false),
+                            button_picture(glyph, caption, kButtonSize, true), left_panel_);
+        button->place(6, y);
+        return button;
+    };
+    open_button_ = make("imgOpen", "imgOpen2", ButtonGlyph::Open, "Open", 52);
+    save_button_ = make("imgSave", "imgSave2", ButtonGlyph::Save, "Save", 96);
+    preview_button_ = make("imgpreview", "Image8", ButtonGlyph::Preview, "Preview", 410);
+    connect(open_button_, &ImageButton::released, this, [this] {
+        commit(board_.map, board_.mapstore);
+        show_board_changes();
+        open_clicked();
+        open_button_->restore();
+        sound_.play_cue("open.wav");
+    });
+    connect(save_button_, &ImageButton::released, this, [this] {
+        commit(board_.map, board_.mapstore);
+        show_board_changes();
+        save_clicked();
+        save_button_->restore();
+        sound_.play_cue("save.wav");
+    });
+    connect(preview_button_, &ImageButton::pressed, this, &MainWindow::preview_pressed);
+    connect(preview_button_, &ImageButton::released, this, &MainWindow::preview_released);
+
+    // The command buttons behind the image buttons, beyond the panel's visible width.
+    struct Hidden {
+        const char* name;
+        const char* caption;
+        void (MainWindow::*handler)();
+    } hidden[] = {{"Command6", "Open", &MainWindow::open_clicked},
+                  {"Command7", "Save", &MainWindow::save_clicked},
+                  {"zoom", "View Zoom Out", &MainWindow::show_preview}};
+    int y = 52;
+    for (const Hidden& h : hidden) {
+        auto* button = new QPushButton(h.caption, left_panel_);
+        button->setObjectName(h.name);
+        button->setGeometry(kLeftPanelWidth + 10, y, 90, 24);
+        connect(button, &QPushButton::clicked, this, h.handler);
+        y += 30;
+    }
+}
+
+void MainWindow::open_clicked() {
+    auto path = ports_.dialogs.open_file(
+        open_map_request(settings_->save_load_folder->text().toStdString()));
+    if (!path) return;
+    try {
+        open_map(board_, *path);
+    } catch (const BmpTooLarge& error) {
+        ports_.dialogs.message("The map " + *path + " cannot be opened.\r\n" + error.what(),
+                               "Sorry", MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    } catch (const BmpError&) {
+        return;  // not a readable bitmap: nothing changes
+    }
+    show_board_changes();
+    paint_changed_ = false;
+    show_editing_bars();
+    state_.edit_mode = EditMode::TileSet;
+    paint_panel_->hide();
+    snap_bar_->show();
+    if (!settings_->cursor_visible->isChecked()) {
+        settings_->cursor_visible->setChecked(true);
+        cursor_visible_clicked();
+    }
+}
+
+void MainWindow::save_clicked() {
+    auto path = ports_.dialogs.save_file(
+        save_map_request(settings_->save_load_folder->text().toStdString()));
+    if (!path) return;
+    save_map(state_, board_.mapstore, *path, ports_.dialogs);
+}
+
+void MainWindow::show_preview() {
+    if (!preview_window_) {
+        preview_window_ = new PreviewWindow(this);
+        preview_window_->setWindowFlag(Qt::Window);
+        connect(preview_window_, &PreviewWindow::closed, this, &MainWindow::preview_closed);
+    }
+    preview_window_->show_board(board_.mapstore);
+}
+
+void MainWindow::preview_pressed() { close_tileset_window(); }
+
+void MainWindow::preview_released() {
+    try {
+        show_preview();
+        hide();
+    } catch (const std::exception&) {
+        // The main window stays, so the user can save.
+        ports_.dialogs.message(kPreviewFailureText, "Odd", MessageIcon::Information,
+                               MessageButtons::Ok);
+    }
+    preview_button_->restore();
+    sound_.play_cue("preview.wav");
+}
+
+void MainWindow::preview_closed() {
+    show();
+    commit(board_.map, board_.mapstore);
+    show_board_changes();
+}
+
+}  // namespace vellumar

@@ -1,0 +1,26 @@
+#pragma once
+// Where the main window's parts lie, in window pixels.
+
+#include <QSize>
+
+#include "core/color_ref.h"
+
+namespace vellumar::layout {
+
+inline constexpr int kLeftPanelWidth = 140;
+inline constexpr int kBoardLeft = 145;  // the board's left edge at scroll 0
+inline constexpr int kBoardTop = 9;
+inline constexpr int kScrollStep = 46;  // pixels per scroll-bar step
+inline constexpr QSize kButtonSize{128, 40};
+
+struct CursorColour {
+    const char* name;
+    ColorRef colour;
+};
+// The focus cursor's colour list, in its order.
+inline constexpr CursorColour kCursorColours[] = {
+    {"Red", colors::red},       {"Blue", colors::blue}, {"Green", colors::green},
+    {"Yellow", colors::yellow}, {"Aqua", colors::cyan}, {"Purple", colors::magenta},
+};
+
+}  // namespace vellumar::layout

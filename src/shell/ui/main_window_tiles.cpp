@@ -1,0 +1,133 @@
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/bmp_file.h"
+#include "core/ui/surface_view.h"
+#include "shell/ui/button_art.h"
+#include "shell/ui/image_button.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/main_window_layout.h"
+#include "tiles/ui/tile_assign_panel.h"
+#include "tiles/ui/tileset_window.h"
+
+// The main window's tile-set controls: Tile Assign, the tile-set buttons, the slot displays.
+
+namespace vellumar {
+
+using namespace layout;
+
+void MainWindow::build_tile_controls() {
+    auto picture = [](ButtonGlyph glyph, const QString& caption, bool pressed) {
+        return button_picture(glyph, caption, kButtonSize, pressed);
+    };
+    tile_assign_button_ = new ImageButton(
+        "imgassign", "Image6", picture(ButtonGlyph::TileAssign, "Tile Assign", false),
+        picture(ButtonGlyph::TileAssign, "Tile Assign", true), left_panel_);
+    tile_assign_button_->place(6, 185);
+    connect(tile_assign_button_, &ImageButton::pressed, this, &MainWindow::tile_assign_pressed);
+    connect(tile_assign_button_, &ImageButton::released, this, &MainWindow::tile_assign_released);
+
+    for (int i = 0; i < 4; ++i) {
+        QString caption = QString("Tile Set %1").arg(i + 1);
+        tileset_buttons_[i] = new ImageButton(
+            QString("imgset%1").arg(i + 1) + "1", QString("imgset%1").arg(i + 1) + "2",
+            picture(ButtonGlyph::TileSet, caption, false),
+            picture(ButtonGlyph::TileSet, caption, true), left_panel_);
+        tileset_buttons_[i]->place(6, 229 + 44 * i);
+        connect(tileset_buttons_[i], &ImageButton::released, this,
+                [this, i] { tileset_button_released(i); });
+    }
+    // The command buttons behind the image buttons, beyond the panel's visible width.
+    for (int i = 0; i < 5; ++i) {
+        auto* button = new QPushButton(QString("Tile Set %1").arg(i + 1), left_panel_);
+        button->setObjectName(QString("Mapbutton_%1").arg(i));
+        button->setGeometry(kLeftPanelWidth + 10, 229 + 30 * i, 90, 24);
+        connect(button, &QPushButton::clicked, this, [this, i] { open_tileset_window(i); });
+    }
+
+    const char* captions[2] = {"Left", "Right"};
+    const char* label_names[2] = {"lblleft", "lblright"};
+    const char* view_names[2] = {"leftclick", "rightclick"};
+    TileSlot* slot_of[2] = {&tile_slots_.left, &tile_slots_.right};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(captions[i], left_panel_);
+        label->setObjectName(label_names[i]);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet("font-weight: bold; color: #205070;");
+        label->setGeometry(8 + 64 * i, 452, 60, 16);
+        slot_views_[i] = new SurfaceView(slot_of[i]->display, left_panel_);
+        slot_views_[i]->setObjectName(view_names[i]);
+        slot_views_[i]->move(10 + 64 * i, 470);
+        slot_views_[i]->setToolTip("Left Click to Rotate / Right Click for ADVANCED OPTIONS");
+    }
+
+    tile_assign_ = new TileAssignPanel(central_);
+    tile_assign_->move(kBoardLeft + 40, 40);
+    tile_assign_->hide();
+    connect(tile_assign_, &TileAssignPanel::fileChosen, this, &MainWindow::tileset_file_chosen);
+    connect(tile_assign_, &TileAssignPanel::okClicked, this, &MainWindow::tile_assign_ok_clicked);
+}
+
+void MainWindow::tile_assign_pressed() {
+    commit(board_.map, board_.mapstore);
+    show_board_changes();
+}
+
+void MainWindow::tile_assign_released() {
+    tile_assign_->refresh_lists();
+    tile_assign_->show();
+    tile_assign_->raise();
+    tile_assign_button_->restore();
+    sound_.play_cue("assign.wav");
+}
+
+void MainWindow::tile_assign_ok_clicked() {
+    tile_assign_->hide();
+    sound_.play_cue("assign.wav");
+}
+
+void MainWindow::tileset_file_chosen(int index, const QString& file_name) {
+    std::string name = file_name.toStdString();
+    sound_.play_cue("right.wav");
+    if (!assign_tileset_file(tileset_slots_, index, name, tile_assign_->preview_on())) return;
+    try {
+        preview_surface_.set_picture(load_bmp(join_path(tiles_folder_, name)));
+        tile_assign_->show_preview(preview_surface_.picture());
+    } catch (const BmpError& error) {
+        // The panel stays usable; the preview says why it is empty.
+        preview_surface_.set_picture(Picture());
+        tile_assign_->show_unreadable_preview(QString::fromStdString(error.what()));
+    }
+}
+
+void MainWindow::tileset_button_released(int index) {
+    commit(board_.map, board_.mapstore);
+    show_board_changes();
+    open_tileset_window(index);
+    tileset_buttons_[index]->restore();
+    sound_.play_cue("set.wav");
+}
+
+void MainWindow::open_tileset_window(int index) {
+    close_tileset_window();
+    TilesetWindowContext context{state_, tile_slots_,       tileset_slots_, tileset_window_state_,
+                                 sound_, ports_.event_loop, app_dir_.root()};
+    tileset_window_ = new TilesetWindow(context, index);
+    connect(tileset_window_, &TilesetWindow::closeRequested, this,
+            &MainWindow::close_tileset_window);
+    connect(tileset_window_, &TilesetWindow::slotsChanged, this, &MainWindow::show_slot_changes);
+}
+
+void MainWindow::close_tileset_window() {
+    if (!tileset_window_) return;
+    commit(board_.map, board_.mapstore);
+    show_board_changes();
+    tileset_window_->store_into_open_slot();
+    // The close button's own handler may be running: delete once it has returned.
+    TilesetWindow* window = tileset_window_.data();
+    tileset_window_.clear();
+    window->hide();
+    window->deleteLater();
+}
+
+}  // namespace vellumar

@@ -1,0 +1,119 @@
+#include "tiles/ui/tile_assign_panel.h"
+
+#include <QCheckBox>
+#include <QCollator>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vellumar {
+namespace {
+
+constexpr QSize kPreviewSize{169, 217};
+
+QImage to_qimage(const Picture& picture) {
+    // ColorRef 0x00BBGGRR is R, G, B, X in memory.
+    QImage view(reinterpret_cast<const uchar*>(picture.data()), picture.width(), picture.height(),
+                picture.width() * 4, QImage::Format_RGBX8888);
+    return view.copy();
+}
+
+}  // namespace
+
+TileAssignPanel::TileAssignPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName("frmtileAssign");
+    setAutoFillBackground(true);
+    setStyleSheet("#frmtileAssign { background: #C0FFFF; border: 2px solid #3080A0; }");
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel("Tile Assign", this);
+    title->setObjectName("lblTileAssignTitle");
+    title->setStyleSheet("background: #FF8080; color: white; font-weight: bold; padding: 3px;");
+    layout->addWidget(title);
+
+    auto* body = new QHBoxLayout();
+    auto* lists = new QGridLayout();
+    for (int i = 0; i < 4; ++i) {
+        auto* caption = new QLabel(QString("Tile Set %1").arg(i + 1), this);
+        caption->setObjectName(QString("lblTileSet%1").arg(i + 1));
+        caption->setStyleSheet("font-weight: bold;");
+        lists_[i] = new QListWidget(this);
+        lists_[i]->setObjectName(QString("File%1").arg(i + 1));
+        lists_[i]->setMinimumSize(170, 110);
+        lists->addWidget(caption, (i / 2) * 2, i % 2);
+        lists->addWidget(lists_[i], (i / 2) * 2 + 1, i % 2);
+        connect(lists_[i], &QListWidget::itemClicked, this,
+                [this, i](QListWidgetItem* item) { emit fileChosen(i, item->text()); });
+    }
+    body->addLayout(lists);
+
+    auto* preview_column = new QVBoxLayout();
+    preview_box_ = new QCheckBox("Preview", this);
+    preview_box_->setObjectName("ChkPreview");
+    preview_box_->setChecked(true);
+    connect(preview_box_, &QCheckBox::clicked, this, &TileAssignPanel::preview_clicked);
+    auto* frame = new QGroupBox("Preview", this);
+    frame->setObjectName("framePreview");
+    auto* frame_layout = new QVBoxLayout(frame);
+    preview_image_ = new QLabel(frame);
+    preview_image_->setObjectName("imgPreview2");
+    preview_image_->setFixedSize(kPreviewSize);
+    preview_image_->setAlignment(Qt::AlignCenter);
+    preview_image_->setWordWrap(true);
+    frame_layout->addWidget(preview_image_);
+    preview_column->addWidget(preview_box_);
+    preview_column->addWidget(frame);
+    preview_column->addStretch();
+    body->addLayout(preview_column);
+    layout->addLayout(body);
+
+    auto* ok = new QPushButton("O K !", this);
+    ok->setObjectName("cmdOK");
+    ok->setStyleSheet("font-weight: bold; padding: 4px;");
+    connect(ok, &QPushButton::clicked, this, &TileAssignPanel::okClicked);
+    layout->addWidget(ok);
+    adjustSize();
+}
+
+void TileAssignPanel::set_folder(const QString& folder) {
+    folder_ = folder;
+    refresh_lists();
+}
+
+void TileAssignPanel::refresh_lists() {
+    QStringList names = QDir(folder_).entryList({"*.bmp"}, QDir::Files | QDir::Readable);
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), collator);
+    for (QListWidget* list : lists_) {
+        QString selected = list->currentItem() ? list->currentItem()->text() : QString();
+        QSignalBlocker block(list);
+        list->clear();
+        list->addItems(names);
+        auto found = list->findItems(selected, Qt::MatchExactly);
+        if (!selected.isEmpty() && !found.isEmpty()) list->setCurrentItem(found.first());
+    }
+}
+
+bool TileAssignPanel::preview_on() const { return preview_box_->isChecked(); }
+
+void TileAssignPanel::show_preview(const Picture& picture) {
+    preview_image_->setText(QString());
+    preview_image_->setPixmap(
+        QPixmap::fromImage(to_qimage(picture).scaled(kPreviewSize, Qt::IgnoreAspectRatio)));
+}
+
+void TileAssignPanel::show_unreadable_preview(const QString& reason) {
+    preview_image_->setPixmap(QPixmap());
+    preview_image_->setText(reason);
+}
+
+void TileAssignPanel::preview_clicked() { preview_image_->setVisible(preview_box_->isChecked()); }
+
+}  // namespace vellumar

@@ -1,0 +1,143 @@
+#pragma once
+// Mapsform, the tile-set window: one slot's bitmap with the selection square over it, the
+// bars that set the tile geometry, and the transparency-colour row. It shows and drives a
+// TilesetWindowModel; a fresh window (and model) is made at every opening.
+
+#include <QWidget>
+#include <string>
+
+#include "board/editor_state.h"
+#include "core/event_loop_port.h"
+#include "core/mouse_button.h"
+#include "core/sound_cues.h"
+#include "core/surface.h"
+#include "tiles/tile_slot.h"
+#include "tiles/tileset_slot.h"
+#include "tiles/tileset_window_model.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace vellumar {
+
+class ColourMarker;
+class SelectionSquare;
+class SurfaceView;
+class TitleButton;
+
+struct TilesetWindowContext {
+    EditorState& editor;
+    TileSlots& tile_slots;  // not "slots": that word is a Qt keyword
+    TilesetSlots& tileset_slots;
+    TilesetWindowState& state;
+    SoundCues& sound;
+    EventLoopPort& loop;
+    std::string app_root;  // the program folder; bitmaps are tileset_path(app_root, slot)
+};
+
+class TilesetWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Opens slot `index` (0..3), or slot 0's bitmap without taking the slot (4). Closing an
+    // older window is the caller's job. The window stays hidden when the bitmap does not
+    // load; the restore step is scheduled either way.
+    TilesetWindow(const TilesetWindowContext& context, int index, QWidget* parent = nullptr);
+    ~TilesetWindow() override;
+
+    bool loaded() const { return loaded_; }
+    // Remembers the bars and "Hold Proportions" in the open slot. The caller commits the
+    // board before and deletes the window after.
+    void store_into_open_slot();
+    TilesetWindowModel& model() { return model_; }
+    // The scheduled restore step, at once; it runs only once per window.
+    void run_restore_step_now();
+
+signals:
+    // lblquit was released: the owner closes the window (with deleteLater: the signal comes
+    // from inside a mouse handler).
+    void closeRequested();
+    // A pick or a bar change rewrote the slots: the owner redraws the slot displays.
+    void slotsChanged();
+    // The transparency colour was locked.
+    void colourLocked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // The platform's interactive move, as if the system title bar were dragged.
+    virtual bool begin_system_move();
+
+private:
+    void build_title_strip();
+    void build_bitmap_area();
+    void build_bottom_panel();
+    void build_colour_row(QWidget* panel);
+    void build_presets();
+    QLabel* add_label(QWidget* parent, const char* name, const QString& text, QRect geometry);
+    void open(int index);
+
+    // Handlers.
+    void bar_changed(void (TilesetWindowModel::*set)(int), int value);
+    void hscroll_changed(int value);
+    void vscroll_changed(int value);
+    void bitmap_moved(float x, float y);
+    void bitmap_pressed(MouseButton button, float x, float y);
+    void marker_clicked();
+    void masking_clicked();
+    void done_clicked();
+    void blink_tick();
+    void crop_released();
+    void expand_released();
+    void quit_released();
+    void presets_clicked();
+    void preset_clicked(int index);
+
+    // Views of the model.
+    void show_bars();
+    void show_square();
+    void show_locked_colour();
+    void place_bitmap();
+    void set_window_height(int height);
+
+    TilesetWindowContext context_;
+    TilesetWindowModel model_;
+    Surface bitmap_;
+    bool loaded_ = false;
+    bool restored_ = false;
+    int bitmap_left_ = 0;  // in window pixels
+    int bitmap_top_;
+
+    QLabel* title_ = nullptr;
+    TitleButton* crop_ = nullptr;
+    TitleButton* expand_ = nullptr;
+    TitleButton* quit_ = nullptr;
+    QWidget* viewport_ = nullptr;
+    SurfaceView* background_ = nullptr;
+    SelectionSquare* square_ = nullptr;
+    ColourMarker* marker_ = nullptr;
+    QScrollBar* hscroll_ = nullptr;
+    QScrollBar* vscroll_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QScrollBar* height_bar_ = nullptr;
+    QScrollBar* width_bar_ = nullptr;
+    QScrollBar* snap_bar_ = nullptr;
+    QScrollBar* margin_bar_ = nullptr;
+    QLabel* height_label_ = nullptr;
+    QLabel* width_label_ = nullptr;
+    QLabel* snap_label_ = nullptr;
+    QLabel* margin_label_ = nullptr;
+    QCheckBox* hold_ = nullptr;
+    QPushButton* presets_button_ = nullptr;
+    QGroupBox* presets_ = nullptr;
+    QPushButton* masking_ = nullptr;
+    QLabel* hover_swatch_ = nullptr;
+    QLabel* locked_swatch_ = nullptr;
+    QPushButton* done_ = nullptr;
+    QTimer* blink_timer_ = nullptr;
+};
+
+}  // namespace vellumar

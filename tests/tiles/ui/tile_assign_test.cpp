@@ -1,0 +1,158 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <fstream>
+
+#include "core/bmp_file.h"
+#include "shell/ui/image_button.h"
+#include "support/main_window_fixture.h"
+#include "support/test_pictures.h"
+#include "tiles/ui/tileset_window.h"
+
+namespace vellumar {
+namespace {
+
+class TileAssignTest : public testing::MainWindowFixture {
+protected:
+    TileAssignTest() {
+        save_bmp(testing::noise(204, 154, 1), dir.file("Tiles/Rock.bmp"));
+        save_bmp(testing::noise(64, 32, 2), dir.file("Tiles/Bricks.bmp"));
+        std::ofstream(dir.file("Tiles/Broken.bmp")) << "not a bitmap";
+        std::ofstream(dir.file("Tiles/notes.txt")) << "not listed";
+    }
+
+    QListWidget* list(int index) {
+        return find<QListWidget>(QString("File%1").arg(index + 1).toUtf8());
+    }
+
+    void choose(int index, const QString& name) {
+        QListWidget* files = list(index);
+        auto items = files->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        QRect where = files->visualItemRect(items.first());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, where.center());
+    }
+
+    void open_panel() { click(find<ImageButton>("imgassign")); }
+};
+
+TEST_F(TileAssignTest, ButtonShowsThePanelWithTheBitmapsOfTheTilesFolder) {
+    load();
+    window->board().map.set_pixel(1, 1, colors::red);  // a temporary drawing on Map
+    auto* button = find<ImageButton>("imgassign");
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_EQ(window->board().map.get_pixel(1, 1), colors::black);  // committed from Mapstore
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_FALSE(find("frmtileAssign")->isHidden());
+    EXPECT_EQ(cue.cue_names().back(), "assign.wav");
+    for (int i = 0; i < 4; ++i) {
+        QStringList names;
+        for (int row = 0; row < list(i)->count(); ++row) names << list(i)->item(row)->text();
+        EXPECT_EQ(names, (QStringList{"Bricks.bmp", "Broken.bmp", "Rock.bmp"}));
+    }
+    click(find<QPushButton>("cmdOK"));
+    EXPECT_TRUE(find("frmtileAssign")->isHidden());
+}
+
+TEST_F(TileAssignTest, ChoosingAFileBindsItAndPreviewsIt) {
+    load();
+    open_panel();
+    choose(1, "Rock.bmp");
+    EXPECT_EQ(window->tileset_slots()[1].file_name, "Rock.bmp");
+    EXPECT_EQ(cue.cue_names().back(), "right.wav");
+    auto* preview = find<QLabel>("imgPreview2");
+    ASSERT_FALSE(preview->pixmap().isNull());
+    EXPECT_EQ(preview->pixmap().size(), QSize(169, 217));  // stretched to the area
+}
+
+TEST_F(TileAssignTest, PreviewOffHidesItAndKeepsTheLastPreviewed) {
+    load();
+    open_panel();
+    choose(0, "Rock.bmp");
+    QImage rock = find<QLabel>("imgPreview2")->pixmap().toImage();
+    find<QCheckBox>("ChkPreview")->click();
+    EXPECT_TRUE(find("imgPreview2")->isHidden());
+    choose(0, "Bricks.bmp");
+    EXPECT_EQ(window->tileset_slots()[0].file_name, "Bricks.bmp");
+    find<QCheckBox>("ChkPreview")->click();
+    EXPECT_FALSE(find("imgPreview2")->isHidden());
+    EXPECT_EQ(find<QLabel>("imgPreview2")->pixmap().toImage(), rock);
+}
+
+TEST_F(TileAssignTest, ADamagedFileLeavesThePanelUsable) {
+    load();
+    open_panel();
+    choose(2, "Broken.bmp");
+    EXPECT_EQ(window->tileset_slots()[2].file_name, "Broken.bmp");
+    EXPECT_TRUE(find<QLabel>("imgPreview2")->pixmap().isNull());
+    EXPECT_FALSE(find<QLabel>("imgPreview2")->text().isEmpty());
+    EXPECT_TRUE(dialogs.messages.empty());
+    // Opening it shows no window and no message.
+    click(find<ImageButton>("imgset31"));
+    EXPECT_EQ(window->tileset_window() ? window->tileset_window()->loaded() : false, false);
+    EXPECT_TRUE(dialogs.messages.empty());
+    choose(2, "Rock.bmp");
+    EXPECT_FALSE(find<QLabel>("imgPreview2")->pixmap().isNull());
+}
+
+TEST_F(TileAssignTest, TileSetButtonOpensTheWindowAndClosingRemembersItsBars) {
+    load();
+    open_panel();
+    choose(0, "Rock.bmp");
+    click(find<ImageButton>("imgset11"));
+    EXPECT_EQ(cue.cue_names().back(), "set.wav");
+    TilesetWindow* tiles = window->tileset_window();
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_TRUE(tiles->loaded());
+    tiles->run_restore_step_now();
+    tiles->model().set_height(64);
+    window->close_tileset_window();
+    EXPECT_EQ(window->tileset_window(), nullptr);
+    EXPECT_EQ(window->tileset_slots()[0].geometry.height, 64);
+
+    // Slot 2 remembers 48: its window's bar does not move, so the slots stay 64 high.
+    choose(1, "Bricks.bmp");
+    click(find<ImageButton>("imgset21"));
+    ASSERT_NE(window->tileset_window(), nullptr);
+    window->tileset_window()->run_restore_step_now();
+    EXPECT_EQ(window->state().tile_height, 48);
+    EXPECT_EQ(window->tile_slots().left.store.height(), 64);
+}
+
+TEST_F(TileAssignTest, MinimisingOrQuittingClosesTheTileSetWindow) {
+    load();
+    open_panel();
+    choose(0, "Rock.bmp");
+    click(find<ImageButton>("imgset11"));
+    ASSERT_NE(window->tileset_window(), nullptr);
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->tileset_window(), nullptr);
+
+    click(find<QPushButton>("Mapbutton_0"));
+    ASSERT_NE(window->tileset_window(), nullptr);
+    window->close();
+    EXPECT_EQ(window->tileset_window(), nullptr);
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(TileAssignTest, PickedTileShowsInTheSlotDisplay) {
+    load();
+    open_panel();
+    choose(0, "Rock.bmp");
+    click(find<ImageButton>("imgset11"));
+    TilesetWindow* tiles = window->tileset_window();
+    ASSERT_NE(tiles, nullptr);
+    tiles->run_restore_step_now();
+    auto* bitmap = tiles->findChild<QWidget*>("background");
+    ASSERT_NE(bitmap, nullptr);
+    QTest::mouseMove(bitmap, QPoint(60, 10));
+    QTest::mouseClick(bitmap, Qt::RightButton, {}, QPoint(60, 10));
+    Picture rock = load_bmp(dir.file("Tiles/Rock.bmp"));
+    EXPECT_EQ(window->tile_slots().right.display.get_pixel(0, 0), rock.at(54, 4));
+    EXPECT_EQ(window->tile_slots().right.store.get_pixel(47, 47), rock.at(54 + 47, 4 + 47));
+}
+
+}  // namespace
+}  // namespace vellumar
