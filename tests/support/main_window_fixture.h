@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -50,6 +51,16 @@ protected:
 
     // A press and release of the left button in the middle of a widget.
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // Clicks a file in the Tile Assign panel's list `index` (0..3).
+    void choose_tileset_file(int index, const QString& name) {
+        auto* files = find<QListWidget>(QString("File%1").arg(index + 1).toUtf8());
+        ASSERT_NE(files, nullptr);
+        auto items = files->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        QRect where = files->visualItemRect(items.first());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, where.center());
+    }
 };
 
 }  // namespace vellumar::testing

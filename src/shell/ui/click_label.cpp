@@ -25,18 +25,19 @@ void ClickLabel::set_colors(unsigned back, unsigned text) {
             .arg(css(back), css(text)));
 }
 
+// The label keeps its events, so the frame around it never sees a move over the label.
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    QLabel::mousePressEvent(event);
+    event->accept();
     emit pressed();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
+    event->accept();
     if (rect().contains(event->position().toPoint())) emit clicked();
 }
 
 void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
-    QLabel::mouseMoveEvent(event);
+    event->accept();
     emit hovered();
 }
 

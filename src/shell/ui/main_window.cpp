@@ -362,7 +362,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == left_panel_ && event->type() == QEvent::MouseMove) {
         set_settings_link_colour(colors::orange);
         undo_label_->set_colors(colors::pink);
-    } else if (watched == central_ && event->type() == QEvent::MouseMove) {
+    } else if ((watched == central_ || watched == undo_bar_ || watched == layer_bar_) &&
+               event->type() == QEvent::MouseMove) {
         reset_hover_colours();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -30,6 +30,7 @@ QFrame* bar(const char* name, QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setMouseTracking(true);
+    frame->setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(frame);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(3);
@@ -55,7 +56,7 @@ void MainWindow::build_top_bar() {
     }
     connect(undo_label_, &ClickLabel::clicked, this, &MainWindow::undo_clicked);
     connect(redo_label_, &ClickLabel::clicked, this, &MainWindow::redo_clicked);
-    undo_bar_->installEventFilter(this);
+    undo_bar_->installEventFilter(this);  // moves over the frame reset the labels
 
     layer_bar_ = bar("frmLayers", central_);
     opaque_label_ = new ClickLabel("lblLayer1", "Opaque (F4)", layer_bar_);
@@ -63,20 +64,21 @@ void MainWindow::build_top_bar() {
     opaque_label_->set_colors(colors::cyan);
     transparent_label_->set_colors(colors::pink);
     for (ClickLabel* label : {opaque_label_, transparent_label_}) {
-        label->setFixedSize(label == opaque_label_ ? 90 : 112, 18);
+        label->setFixedSize(label == opaque_label_ ? 96 : 124, 18);
         layer_bar_->layout()->addWidget(label);
         connect(label, &ClickLabel::hovered, this, [label] { label->set_colors(colors::white); });
     }
+    layer_bar_->installEventFilter(this);
 
     delete_bar_ = bar("picDelTile", central_);
     delete_label_ = new ClickLabel("lblDelMode", "Delete Mode OFF", delete_bar_);
-    delete_label_->setFixedSize(112, 18);
+    delete_label_->setFixedSize(124, 18);
     delete_bar_->layout()->addWidget(delete_label_);
     connect(delete_label_, &ClickLabel::clicked, this, &MainWindow::delete_mode_clicked);
 
     snap_bar_ = bar("picSnap", central_);
     snap_label_ = new ClickLabel("lblSnapMode", "Snap to Grid ON", snap_bar_);
-    snap_label_->setFixedSize(112, 18);
+    snap_label_->setFixedSize(124, 18);
     snap_value_button_ = new QPushButton("#", snap_bar_);
     snap_value_button_->setObjectName("cmdSnapNum");
     snap_value_button_->setToolTip("Set Snap Value");

@@ -26,13 +26,7 @@ protected:
         return find<QListWidget>(QString("File%1").arg(index + 1).toUtf8());
     }
 
-    void choose(int index, const QString& name) {
-        QListWidget* files = list(index);
-        auto items = files->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << name.toStdString();
-        QRect where = files->visualItemRect(items.first());
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, where.center());
-    }
+    void choose(int index, const QString& name) { choose_tileset_file(index, name); }
 
     void open_panel() { click(find<ImageButton>("imgassign")); }
 };

@@ -1,0 +1,128 @@
+// The board in the main window: stamping, the focus cursor, the keys and the top bar.
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "board/ui/focus_cursor.h"
+#include "core/ui/surface_view.h"
+#include "shell/ui/click_label.h"
+#include "support/main_window_fixture.h"
+
+namespace vellumar {
+namespace {
+
+class BoardTest : public testing::MainWindowFixture {
+protected:
+    void SetUp() override {
+        load();
+        window->tile_slots().left.store.set_back_color(colors::red);
+        window->tile_slots().right.store.set_back_color(colors::blue);
+    }
+    QWidget* map() { return window->board_view(); }
+    void press(Qt::MouseButton button, QPoint at) { QTest::mouseClick(map(), button, {}, at); }
+    // The refresh timer's tick, one millisecond after a stamp.
+    void let_timers_run() { QTest::qWait(5); }
+};
+
+TEST_F(BoardTest, PressStampsAndTheTimerCommits) {
+    press(Qt::LeftButton, {100, 50});
+    const Board& b = window->board();
+    EXPECT_EQ(b.mapstore.get_pixel(96, 48), colors::red);
+    EXPECT_EQ(b.map.get_pixel(96, 48), colors::red);
+    EXPECT_TRUE(window->state().dirty);
+    let_timers_run();
+    EXPECT_EQ(b.map.picture().at(96, 48), colors::red);
+    EXPECT_EQ(cue.cue_names().back(), "paste.wav");
+}
+
+TEST_F(BoardTest, FocusCursorShowsTheNextStampWithoutTouchingTheBoard) {
+    QTest::mouseMove(map(), {100, 50});
+    FocusCursor* cursor = window->focus_cursor();
+    EXPECT_EQ(cursor->geometry(), QRect(96, 48, 48, 48));
+    EXPECT_EQ(window->board().map.get_pixel(96, 48), colors::black);
+    EXPECT_EQ(cursor->color(), colors::red);
+}
+
+TEST_F(BoardTest, UndoAndRedoKeysWorkOnlyWithTheBoardFocused) {
+    press(Qt::LeftButton, {1, 1});  // (0, 0) would mean the middle
+    let_timers_run();
+    find("HScroll1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::red);  // not the board's key
+    map()->setFocus();
+    QTest::keyClick(map(), Qt::Key_F2);
+    EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::black);
+    EXPECT_EQ(window->board().map.get_pixel(0, 0), colors::black);
+    QTest::keyClick(map(), Qt::Key_F3);
+    EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::red);
+    EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"paste.wav", "right.wav", "right.wav"}));
+}
+
+TEST_F(BoardTest, UndoLabelUsesTheRingOfTheEditMode) {
+    press(Qt::LeftButton, {1, 1});  // (0, 0) would mean the middle
+    window->state().edit_mode = EditMode::Paint;
+    click(find("cmdUndo"));
+    EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::red);  // the paint ring is empty
+    EXPECT_EQ(window->state().tile_undo_count, 1);
+    window->state().edit_mode = EditMode::TileSet;
+    click(find("cmdUndo"));
+    EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::black);
+}
+
+TEST_F(BoardTest, DeleteAndSnapSwitches) {
+    auto* del = find<ClickLabel>("lblDelMode");
+    click(del);
+    EXPECT_EQ(del->text(), "Delete Mode ON");
+    EXPECT_EQ(del->back_color(), colors::red);
+    press(Qt::RightButton, {100, 50});
+    EXPECT_EQ(window->board().mapstore.get_pixel(96, 48), colors::black);
+    EXPECT_EQ(cue.cue_names().back(), "right.wav");
+    click(del);
+    EXPECT_EQ(del->text(), "Delete Mode OFF");
+
+    auto* snap = find<ClickLabel>("lblSnapMode");
+    click(snap);
+    EXPECT_EQ(snap->text(), "Snap to Grid OFF");
+    EXPECT_FALSE(window->state().snap_on);
+    press(Qt::LeftButton, {100, 50});
+    EXPECT_EQ(window->board().mapstore.get_pixel(100, 50), colors::red);
+    EXPECT_EQ(window->board().mapstore.get_pixel(99, 50), colors::black);
+    click(snap);
+    EXPECT_EQ(snap->text(), "Snap to Grid ON");
+    EXPECT_EQ(cue.cue_names().back(), "preview.wav");
+}
+
+TEST_F(BoardTest, SnapValueBox) {
+    for (const char* answer : {"0", "501", "word", ""}) {
+        dialogs.input_answers = {answer};
+        click(find<QPushButton>("cmdSnapNum"));
+        EXPECT_EQ(window->state().snap_width, 48) << answer;
+        EXPECT_EQ(window->state().snap_height, "48");
+    }
+    EXPECT_EQ(dialogs.input_titles.back(), "Set Snapgrid Value");
+    dialogs.input_answers = {"32"};
+    click(find<QPushButton>("cmdSnapNum"));
+    EXPECT_EQ(window->state().snap_width, 32);
+    EXPECT_EQ(window->state().snap_height, "32");
+}
+
+TEST_F(BoardTest, ReleaseMarksTheBoardDirtyInEitherMode) {
+    window->state().edit_mode = EditMode::Paint;
+    press(Qt::LeftButton, {10, 10});
+    EXPECT_TRUE(window->state().dirty);
+    EXPECT_EQ(window->board().mapstore.get_pixel(10, 10), colors::black);  // no stamp in Paint
+}
+
+TEST_F(BoardTest, UndoLabelsTurnWhiteUnderThePointerAndPinkOverTheBoard) {
+    auto* undo = find<ClickLabel>("cmdUndo");
+    QTest::mouseMove(undo, {5, 5});
+    EXPECT_EQ(undo->back_color(), colors::white);
+    QTest::mouseMove(map(), {300, 300});
+    EXPECT_EQ(undo->back_color(), colors::pink);
+    EXPECT_EQ(find<ClickLabel>("lblLayer1")->back_color(), colors::cyan);
+    EXPECT_EQ(find<ClickLabel>("lblOverlay")->back_color(), colors::pink);
+}
+
+}  // namespace
+}  // namespace vellumar

@@ -1,0 +1,112 @@
+// Open, Save and the preview, through the main window's image buttons.
+
+#include <QCheckBox>
+#include <fstream>
+
+#include "core/bmp_file.h"
+#include "core/ui/surface_view.h"
+#include "files/ui/preview_window.h"
+#include "shell/ui/image_button.h"
+#include "support/main_window_fixture.h"
+#include "support/test_pictures.h"
+
+namespace vellumar {
+namespace {
+
+using MapFilesWindow = testing::MainWindowFixture;
+
+TEST_F(MapFilesWindow, OpenPutsTheBitmapOnTheBoardAndReturnsToTileSetMode) {
+    save_bmp(testing::noise(100, 100, 9), dir.file("MyMaps/small.bmp"));
+    load();
+    window->state().edit_mode = EditMode::Paint;
+    window->state().dirty = false;
+    find<QCheckBox>("Check1")->click();  // focus cursor off
+    dialogs.file_answers = {dir.file("MyMaps/small.bmp")};
+    click(find<ImageButton>("imgOpen"));
+    ASSERT_EQ(dialogs.file_requests.size(), 1u);
+    EXPECT_EQ(dialogs.file_requests[0].title, "Open Map");
+    EXPECT_EQ(dialogs.file_requests[0].initial_folder, app.my_maps());
+    const Board& b = window->board();
+    EXPECT_EQ(b.map.width(), 100);
+    EXPECT_EQ(b.mapstore.height(), 100);
+    EXPECT_TRUE(b.mapstore.snapshot().same_pixels(testing::noise(100, 100, 9)));
+    EXPECT_EQ(window->state().edit_mode, EditMode::TileSet);
+    EXPECT_FALSE(window->state().dirty);  // opening leaves it as it was
+    EXPECT_TRUE(window->focus_cursor_visible());
+    EXPECT_EQ(cue.cue_names().back(), "open.wav");
+}
+
+TEST_F(MapFilesWindow, CancelledOrUnreadableOpenChangesNothingButPlaysTheCue) {
+    load();
+    window->board().mapstore.set_pixel(3, 3, colors::green);
+    window->board().map.set_pixel(4, 4, colors::red);  // temporary drawing on Map
+    std::ofstream(dir.file("MyMaps/broken.bmp")) << "BM but nothing else";
+    dialogs.file_answers = {std::nullopt, dir.file("MyMaps/broken.bmp")};
+    for (int i = 0; i < 2; ++i) click(find<ImageButton>("imgOpen"));
+    EXPECT_EQ(window->board().mapstore.get_pixel(3, 3), colors::green);
+    EXPECT_EQ(window->board().map.get_pixel(4, 4), colors::black);  // refreshed from Mapstore
+    EXPECT_EQ(window->board().map.width(), 1924);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"open.wav", "open.wav"}));
+}
+
+TEST_F(MapFilesWindow, TooLargeBitmapIsRefusedWithAMessage) {
+    load();
+    std::vector<char> header(54, 0);
+    header[0] = 'B', header[1] = 'M', header[10] = 54, header[14] = 40, header[26] = 1,
+    header[28] = 24;
+    header[18] = char(0x40), header[19] = char(0x9C);  // 40000 wide
+    header[22] = 10;
+    std::ofstream(dir.file("MyMaps/wide.bmp"), std::ios::binary).write(header.data(), 54);
+    dialogs.file_answers = {dir.file("MyMaps/wide.bmp")};
+    click(find<ImageButton>("imgOpen"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("40000"), std::string::npos);
+    EXPECT_EQ(window->board().map.width(), 1924);
+}
+
+TEST_F(MapFilesWindow, SaveClearsDirtySoQuittingAsksNothing) {
+    load();
+    window->state().dirty = true;
+    window->board().mapstore.set_pixel(7, 7, colors::cyan);
+    dialogs.file_answers = {dir.file("MyMaps/saved.bmp")};
+    click(find<ImageButton>("imgSave"));
+    EXPECT_EQ(dialogs.file_requests[0].title, "Save Map");
+    EXPECT_EQ(dialogs.file_requests[0].default_extension, ".bmp");
+    EXPECT_FALSE(window->state().dirty);
+    EXPECT_EQ(load_bmp(dir.file("MyMaps/saved.bmp")).at(7, 7), colors::cyan);
+    EXPECT_EQ(cue.cue_names().back(), "save.wav");
+    window->close();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MapFilesWindow, CancelledSaveKeepsDirty) {
+    load();
+    window->state().dirty = true;
+    click(find<ImageButton>("imgSave"));
+    EXPECT_TRUE(window->state().dirty);
+    EXPECT_EQ(cue.cue_names().back(), "save.wav");
+}
+
+TEST_F(MapFilesWindow, PreviewShowsTheBoardAtHalfSizeInPlaceOfTheMainWindow) {
+    save_bmp(testing::noise(100, 100, 9), dir.file("MyMaps/small.bmp"));
+    load();
+    dialogs.file_answers = {dir.file("MyMaps/small.bmp")};
+    click(find<ImageButton>("imgOpen"));
+    window->board().map.set_pixel(1, 1, colors::red);
+    click(find<ImageButton>("imgpreview"));
+    PreviewWindow* preview = window->preview_window();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->windowTitle(), "Map Preview");
+    EXPECT_EQ(preview->size(), QSize(50, 50));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(cue.cue_names().back(), "preview.wav");
+    preview->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->board().map.get_pixel(1, 1), window->board().mapstore.get_pixel(1, 1));
+}
+
+}  // namespace
+}  // namespace vellumar
