@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "art_hash.h"
 #include "board/intro_movie.h"
 #include "core/color_ref.h"
 #include "core/picture.h"
@@ -35,16 +36,7 @@ constexpr int kTileSink = 4;  // the bottom row of tiles stands this deep in the
 // ---------------------------------------------------------------------------------------------
 // Small helpers
 
-std::uint32_t hash(std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0) {
-    std::uint32_t h =
-        a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    h *= 0x297A2D39u;
-    h ^= h >> 15;
-    return h;
-}
+using art::hash;
 
 ColorRef mix(ColorRef a, ColorRef b, double t) {
     auto ch = [t](int x, int y) { return std::uint8_t(std::lround(x + (y - x) * t)); };

@@ -26,30 +26,29 @@ int clamp_to(const TilesetBar& bar, int value) {
 }
 }  // namespace
 
-void TilesetWindowModel::set_height(int value) {
-    value = clamp_to(height_, value);
-    if (value == height_.value) return;
-    height_.value = value;
-    editor_.tile_height = std::int16_t(value);
-    height_label_ = "Height: " + std::to_string(value);
-    square_.w = editor_.tile_width;
-    square_.h = editor_.tile_height;
-    slots_.set_tile_height(value);
-    editor_.snap_height = std::to_string(value);
-    if (hold_proportions) set_width(value);
-}
+void TilesetWindowModel::set_height(int value) { set_tile_side(Side::Height, value); }
 
-void TilesetWindowModel::set_width(int value) {
-    value = clamp_to(width_, value);
-    if (value == width_.value) return;
-    width_.value = value;
-    editor_.tile_width = std::int16_t(value);
-    width_label_ = "Width: " + std::to_string(value);
+void TilesetWindowModel::set_width(int value) { set_tile_side(Side::Width, value); }
+
+void TilesetWindowModel::set_tile_side(Side side, int value) {
+    bool height = side == Side::Height;
+    TilesetBar& bar = height ? height_ : width_;
+    value = clamp_to(bar, value);
+    if (value == bar.value) return;
+    bar.value = value;
+    (height ? editor_.tile_height : editor_.tile_width) = std::int16_t(value);
+    (height ? height_label_ : width_label_) =
+        (height ? "Height: " : "Width: ") + std::to_string(value);
     square_.w = editor_.tile_width;
     square_.h = editor_.tile_height;
-    slots_.set_tile_width(value);
-    editor_.snap_width = std::int16_t(value);
-    if (hold_proportions) set_height(value);
+    if (height) {
+        slots_.set_tile_height(value);
+        editor_.snap_height = std::to_string(value);
+    } else {
+        slots_.set_tile_width(value);
+        editor_.snap_width = std::int16_t(value);
+    }
+    if (hold_proportions) set_tile_side(height ? Side::Width : Side::Height, value);
 }
 
 void TilesetWindowModel::set_snap(int value) {

@@ -93,6 +93,10 @@ public:
     void move_square(float x, float y) { square_ = tile_at(x, y); }
 
 private:
+    enum class Side { Height, Width };
+    // The Height and Width bars' rule, which differ only in the side they size.
+    void set_tile_side(Side side, int value);
+
     EditorState& editor_;
     TileSlots& slots_;
     TilesetWindowState& state_;

@@ -250,11 +250,16 @@ void MainWindow::create_clicked() {
     v_scroll_->setMaximum(board_.v_scroll_max);
     show_board_changes();
     sound_.play_cue("new.wav");
+    back_to_tileset_mode();
+}
+
+void MainWindow::back_to_tileset_mode() {
     paint_changed_ = false;
     show_editing_bars();
     state_.edit_mode = EditMode::TileSet;
     paint_panel_->hide();
     snap_bar_->show();
+    // Ticking "Visible" runs its click handling only when it changes the box.
     if (!settings_->cursor_visible->isChecked()) {
         settings_->cursor_visible->setChecked(true);
         cursor_visible_clicked();

@@ -130,6 +130,9 @@ private:
     void show_delete_mode();
     void reset_hover_colours();
     void show_editing_bars();
+    // What a new board and an opened map share: paint changes dropped, the editing bars
+    // shown, TileSet mode, the snap controls and a visible focus cursor.
+    void back_to_tileset_mode();
 
     void open_clicked();
     void save_clicked();

@@ -79,15 +79,7 @@ void MainWindow::open_clicked() {
         return;  // not a readable bitmap: nothing changes
     }
     show_board_changes();
-    paint_changed_ = false;
-    show_editing_bars();
-    state_.edit_mode = EditMode::TileSet;
-    paint_panel_->hide();
-    snap_bar_->show();
-    if (!settings_->cursor_visible->isChecked()) {
-        settings_->cursor_visible->setChecked(true);
-        cursor_visible_clicked();
-    }
+    back_to_tileset_mode();
 }
 
 void MainWindow::save_clicked() {
