@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -51,6 +52,13 @@ protected:
 
     // A press and release of the left button in the middle of a widget.
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // Lets the board's refresh timer tick once after a stamp.
+    void let_board_refresh() {
+        auto* timer = window->findChild<QTimer*>("Timerrefresh");
+        ASSERT_NE(timer, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 2000));
+    }
 
     // Clicks a file in the Tile Assign panel's list `index` (0..3).
     void choose_tileset_file(int index, const QString& name) {

@@ -21,8 +21,6 @@ protected:
     }
     QWidget* map() { return window->board_view(); }
     void press(Qt::MouseButton button, QPoint at) { QTest::mouseClick(map(), button, {}, at); }
-    // The refresh timer's tick, one millisecond after a stamp.
-    void let_timers_run() { QTest::qWait(5); }
 };
 
 TEST_F(BoardTest, PressStampsAndTheTimerCommits) {
@@ -31,7 +29,7 @@ TEST_F(BoardTest, PressStampsAndTheTimerCommits) {
     EXPECT_EQ(b.mapstore.get_pixel(96, 48), colors::red);
     EXPECT_EQ(b.map.get_pixel(96, 48), colors::red);
     EXPECT_TRUE(window->state().dirty);
-    let_timers_run();
+    let_board_refresh();
     EXPECT_EQ(b.map.picture().at(96, 48), colors::red);
     EXPECT_EQ(cue.cue_names().back(), "paste.wav");
 }
@@ -46,7 +44,7 @@ TEST_F(BoardTest, FocusCursorShowsTheNextStampWithoutTouchingTheBoard) {
 
 TEST_F(BoardTest, UndoAndRedoKeysWorkOnlyWithTheBoardFocused) {
     press(Qt::LeftButton, {1, 1});  // (0, 0) would mean the middle
-    let_timers_run();
+    let_board_refresh();
     find("HScroll1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::red);  // not the board's key

@@ -225,9 +225,13 @@ TEST_F(Settings, BrowseChoosesAFolderIntoPathTxt) {
     EXPECT_EQ(window->folder_chooser(), chooser);  // still the one window
 
     QString target = QString::fromStdString(dir.file("MyMaps"));
-    chooser->set_current_path(target);
-    QTest::qWait(50);  // the directory model loads in the background
-    chooser->set_current_path(target);
+    // The directory model loads in the background.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            chooser->set_current_path(target);
+            return chooser->current_path() == target;
+        },
+        5000));
     click(chooser->findChild<QPushButton*>("OKButton"));
     EXPECT_EQ(find<QLineEdit>("txtSaveLoad")->text(), target);
     std::ifstream in(app.path("path.txt"), std::ios::binary);

@@ -43,7 +43,7 @@ TEST_F(Session, FirstMapFromTileSetToSavedBitmap) {
     QTest::mouseClick(map, Qt::LeftButton, {}, {100, 50});    // corner (96, 48)
     QTest::mouseClick(map, Qt::RightButton, {}, {200, 100});  // corner (192, 96)
     QTest::mouseClick(map, Qt::LeftButton, {}, {300, 300});   // corner (288, 288)
-    QTest::qWait(5);
+    let_board_refresh();
     map->setFocus();
     QTest::keyClick(map, Qt::Key_F2);
     EXPECT_EQ(window->board().mapstore.get_pixel(288, 288), colors::black);

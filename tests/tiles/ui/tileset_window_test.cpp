@@ -245,7 +245,7 @@ TEST(TilesetWindow, RestoreStepShowsTheSlotsAndSetsTheBarsOnce) {
 
     // Scheduled, not run yet.
     EXPECT_EQ(s.bar("scrSize")->value(), 48);
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.bar("scrSize")->value() == 30; }, 2000));
     EXPECT_EQ(s.tile_slots.left.display.get_pixel(10, 10), colors::red);
     EXPECT_EQ(s.tile_slots.right.display.get_pixel(5, 3), colors::green);
     EXPECT_GE(slots_changed.count(), 1);
@@ -533,8 +533,8 @@ TEST(TilesetWindow, ColourSelectionLocksTheColourUnderThePointer) {
     // The blink timer turns the button green on its first tick.
     QWidget* done = s.find("Command1");
     EXPECT_EQ(done->grab().toImage().pixelColor(4, 4), QColor(0xFF, 0x80, 0xFF));
-    QTest::qWait(600);
-    EXPECT_EQ(done->grab().toImage().pixelColor(4, 4), QColor(0, 0xFF, 0));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return done->grab().toImage().pixelColor(4, 4) == QColor(0, 0xFF, 0); }, 3000));
 
     s.click("Command1");
     EXPECT_EQ(s.last_cue(), "left.wav");
