@@ -13,6 +13,28 @@ namespace vellumar {
 
 namespace {
 
+// The bounding box of the pixels where two drawings of the same size differ.
+Rect changed_area(const std::vector<ColorRef>& before, const std::vector<ColorRef>& after,
+                  int width, int height) {
+    if (&before == &after) return {};
+    int top = height, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < height; ++y) {
+        const ColorRef* a = before.data() + std::size_t(y) * width;
+        const ColorRef* b = after.data() + std::size_t(y) * width;
+        if (std::memcmp(a, b, std::size_t(width) * sizeof(ColorRef)) == 0) continue;
+        top = std::min(top, y);
+        bottom = y;
+        int l = 0;
+        while (a[l] == b[l]) ++l;
+        int r = width - 1;
+        while (a[r] == b[r]) --r;
+        left = std::min(left, l);
+        right = std::max(right, r);
+    }
+    if (bottom < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 constexpr ColorRef kColorBits = 0xFFFFFF;
 constexpr int kMaxSide = 32767;  // sizes are 16-bit
 
@@ -56,13 +78,21 @@ void Surface::set_picture(const Picture& picture) {
 }
 
 void Surface::rebuild_from_picture() {
-    damage_ = damage_.united(bounds());
     if (!picture_.empty() && picture_.width() == width_ && picture_.height() == height_) {
         // The picture covers everything: share its pixels. They stay unchanged because
         // every write goes through writable_pixels, which copies a shared buffer first.
-        drawing_ = std::const_pointer_cast<std::vector<ColorRef>>(picture_.shared_pixels());
+        auto shared = std::const_pointer_cast<std::vector<ColorRef>>(picture_.shared_pixels());
+        // Only what differs needs showing again: a commit after a stamp changes nothing on
+        // screen, an undo only the stamp's rectangle.
+        if (exact_damage_ && drawing_->size() == shared->size()) {
+            damage_ = damage_.united(changed_area(*drawing_, *shared, width_, height_));
+        } else {
+            damage_ = damage_.united(bounds());
+        }
+        drawing_ = std::move(shared);
         return;
     }
+    damage_ = damage_.united(bounds());
     const std::size_t count = pixel_count(width_, height_);
     const ColorRef back = back_color_ & kColorBits;
     if (drawing_.use_count() == 1 && drawing_->size() == count) {

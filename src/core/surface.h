@@ -88,6 +88,9 @@ public:
     void refresh() { damage_ = damage_.united({0, 0, width_, height_}); }
     // The area changed (or refreshed) since the last call, for the view to repaint.
     Rect take_damage();
+    // For a surface on screen: a new covering picture damages only the pixels it changes,
+    // at the cost of comparing it with the drawing. Off by default.
+    void set_exact_damage(bool exact) { exact_damage_ = exact; }
 
     // Raw access for the raster routines: row-major, width() * height() pixels.
     const ColorRef* pixels() const { return drawing_->data(); }
@@ -111,6 +114,7 @@ private:
     int draw_width_ = 1;
     DrawMode draw_mode_ = DrawMode::CopyPen;
     Rect damage_;
+    bool exact_damage_ = false;
 };
 
 // destination's picture := a copy of source's drawing (then the drawing shows it).
@@ -119,7 +123,7 @@ void commit(Surface& destination, const Surface& source);
 
 // For each pixel of the w x h rectangle, destination(dx+i, dy+j) := op(itself,
 // source(sx+i, sy+j)); only pixels inside both surfaces change.
-void blit(Surface& destination, int dx, int dy, int w, int h, const Surface& source, int sx,
-          int sy, RasterOp op);
+void blit(Surface& destination, int dx, int dy, int w, int h, const Surface& source, int sx, int sy,
+          RasterOp op);
 
 }  // namespace vellumar

@@ -340,5 +340,32 @@ TEST(SurfaceTest, DamageCollectsChangedAreasUntilTaken) {
     EXPECT_EQ(s.take_damage(), (Rect{0, 0, 20, 60}));
 }
 
+// A picture that covers the surface shows again only where it differs from the drawing:
+// the commit after a stamp drawn on both board surfaces repaints nothing, an undo only the
+// stamp.
+TEST(SurfaceTest, CoveringPictureDamagesOnlyWhatChanged) {
+    Surface map(60, 40, true, true), store(60, 40, true, true);
+    map.set_exact_damage(true);
+    for (Surface* s : {&map, &store}) blit(*s, 10, 5, 8, 6, Surface(8, 6), 0, 0, RasterOp::SrcCopy);
+    map.set_pixel(20, 20, colors::red);
+    store.set_pixel(20, 20, colors::red);
+    Picture before = map.snapshot();
+    map.take_damage();
+    commit(map, store);
+    EXPECT_TRUE(map.take_damage().empty());
+
+    store.set_pixel(30, 12, colors::blue);
+    store.set_pixel(33, 15, colors::blue);
+    commit(map, store);
+    EXPECT_EQ(map.take_damage(), (Rect{30, 12, 4, 4}));
+    map.set_picture(before);
+    EXPECT_EQ(map.take_damage(), (Rect{30, 12, 4, 4}));
+    EXPECT_TRUE(map.snapshot().same_pixels(before));
+    store.set_picture(before);  // not on screen: the whole surface, without comparing
+    store.take_damage();
+    store.set_picture(map.snapshot());
+    EXPECT_EQ(store.take_damage(), store.bounds());
+}
+
 }  // namespace
 }  // namespace vellumar

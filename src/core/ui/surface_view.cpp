@@ -39,6 +39,7 @@ int legacy_key_code(int qt_key) {
 SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    surface.set_exact_damage(true);
     resize(surface.width(), surface.height());
 }
 
