@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -62,7 +63,14 @@ FolderChooser::FolderChooser(const QString& start_folder, QWidget* parent)
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 
+    // The model reads folders in the background: follow it down to the starting folder,
+    // unless the user has chosen another one meanwhile.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (!pending_.isEmpty()) set_current_path(pending_);
+    });
+    connect(directories_, &QTreeView::clicked, this, [this] { pending_.clear(); });
     QString start = QDir(start_folder).exists() ? start_folder : QDir::homePath();
+    pending_ = QDir::cleanPath(QDir(start).absolutePath());
     set_current_path(start);
     setFixedSize(sizeHint());
 }
@@ -97,9 +105,16 @@ void FolderChooser::set_current_path(const QString& folder) {
         directories_->setRootIndex(model_->index(drives_->itemText(best)));
     }
     QModelIndex index = model_->index(clean);
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) {
+        directories_->expand(above);
+    }
     directories_->setCurrentIndex(index);
     directories_->expand(index);
-    directories_->scrollTo(index);
+    // After the view has laid out the rows just expanded.
+    QTimer::singleShot(0, directories_, [this] {
+        directories_->doItemsLayout();
+        directories_->scrollTo(directories_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 }  // namespace vellumar

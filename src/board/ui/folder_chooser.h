@@ -29,6 +29,9 @@ private:
     QComboBox* drives_;
     QTreeView* directories_;
     QFileSystemModel* model_;
+    // The folder to keep in view while the directory model loads its way down to it; the
+    // user's first click ends that.
+    QString pending_;
 };
 
 }  // namespace vellumar
