@@ -26,10 +26,14 @@ void draw_grid(Surface& surface, double g) {
 
 BoardColors board_colors(BoardType type) {
     switch (type) {
-        case BoardType::BlackNoGrid: return {colors::black, colors::black};
-        case BoardType::BlackGrid: return {colors::black, colors::grey};
-        case BoardType::WhiteNoGrid: return {colors::white, colors::white};
-        case BoardType::WhiteGrid: return {colors::white, colors::grey};
+        case BoardType::BlackNoGrid:
+            return {colors::black, colors::black};
+        case BoardType::BlackGrid:
+            return {colors::black, colors::grey};
+        case BoardType::WhiteNoGrid:
+            return {colors::white, colors::white};
+        case BoardType::WhiteGrid:
+            return {colors::white, colors::grey};
     }
     return {colors::black, colors::black};
 }

@@ -12,13 +12,17 @@ namespace {
 // Error numbers users of the program have long known them by.
 int error_number_for(int err) {
     switch (err) {
-        case ENOENT: return 53;   // File not found
-        case ENOSPC: return 61;   // Disk full
+        case ENOENT:
+            return 53;  // File not found
+        case ENOSPC:
+            return 61;  // Disk full
         case EACCES:
         case EPERM:
         case EISDIR:
-        case EROFS: return 75;    // Path/File access error
-        default: return 57;       // Device I/O error
+        case EROFS:
+            return 75;  // Path/File access error
+        default:
+            return 57;  // Device I/O error
     }
 }
 
@@ -48,9 +52,9 @@ std::string read_text_file(const std::string& path, DialogPort& dialogs) {
     if (!file_exists(path)) return "";
     std::uintmax_t size = std::filesystem::file_size(path);
     if (size > kMaxTextFileBytes) {
-        show_error_box(dialogs, 7,
-                       "The file " + path + " is too large to read (" + std::to_string(size) +
-                           " bytes).");
+        show_error_box(
+            dialogs, 7,
+            "The file " + path + " is too large to read (" + std::to_string(size) + " bytes).");
         return "";
     }
     errno = 0;

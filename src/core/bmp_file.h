@@ -24,8 +24,8 @@ struct BmpTooLarge : BmpError {
 };
 
 struct BmpLimits {
-    int max_side = 32767;                   // surfaces use 16-bit coordinates
-    std::int64_t max_pixels = 64LL << 20;   // keeps a hostile header from exhausting memory
+    int max_side = 32767;                  // surfaces use 16-bit coordinates
+    std::int64_t max_pixels = 64LL << 20;  // keeps a hostile header from exhausting memory
 };
 
 // "" gives the empty picture; otherwise throws BmpError on any failure.

@@ -57,8 +57,8 @@ std::optional<double> parse_number(std::string_view text) {
     char first = text.front() == '-' && text.size() > 1 ? text[1] : text.front();
     if (!(std::isdigit(static_cast<unsigned char>(first)) || first == '.')) return std::nullopt;
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                        std::chars_format::general);
+    auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

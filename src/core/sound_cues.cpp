@@ -2,8 +2,7 @@
 
 namespace vellumar {
 
-SoundCues::SoundCues(MediaPlayer& cue_player, MediaPlayer& music_player,
-                     std::string sounds_folder)
+SoundCues::SoundCues(MediaPlayer& cue_player, MediaPlayer& music_player, std::string sounds_folder)
     : cue_(cue_player), music_(music_player), folder_(std::move(sounds_folder)) {}
 
 void SoundCues::play_cue(std::string_view name) {

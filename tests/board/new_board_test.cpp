@@ -57,10 +57,10 @@ TEST_P(NewBoardTest, DrawsTheBoardAndItsGridOnBothSurfaces) {
     for (int y = 0; y < kBoardHeight; y += 7) {
         for (int x = 0; x < kBoardWidth; x += 5) {
             // Vertical lines run down to 15 steps, horizontal ones across 42 steps.
-            bool on_vertical = (near_line(x % c.step, 0) || near_line(x % c.step, c.step)) &&
-                               y <= 15 * c.step + 1;
-            bool on_horizontal = (near_line(y % c.step, 0) || near_line(y % c.step, c.step)) &&
-                                 x <= 42 * c.step + 1;
+            bool on_vertical =
+                (near_line(x % c.step, 0) || near_line(x % c.step, c.step)) && y <= 15 * c.step + 1;
+            bool on_horizontal =
+                (near_line(y % c.step, 0) || near_line(y % c.step, c.step)) && x <= 42 * c.step + 1;
             bool on_grid = on_vertical || on_horizontal;
             ColorRef pixel = s.get_pixel(x, y);
             if (on_grid) {

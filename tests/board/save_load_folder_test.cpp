@@ -31,7 +31,7 @@ TEST(SaveLoadFolder, StartupFolderFromPathTxt) {
         {"/home/ann/maps\r\n", "/home/ann/maps"},
         {"/one\r\n/two\r\n", "/one/two"},  // lines run together
         {"/bare", "/bare"},
-        {"/lone\rcr\n", "/lone\rcr\n"},   // only CR LF pairs are removed
+        {"/lone\rcr\n", "/lone\rcr\n"},  // only CR LF pairs are removed
         {"", nullptr},
         {"\r\n", nullptr},
         {nullptr, nullptr},
@@ -42,7 +42,8 @@ TEST(SaveLoadFolder, StartupFolderFromPathTxt) {
         if (c.contents) write_file(app.path("path.txt"), c.contents);
         FakeDialogs dialogs;
         std::string expected = c.expected ? c.expected : app.my_maps();
-        EXPECT_EQ(startup_save_load_folder(app, dialogs), expected) << (c.contents ? c.contents : "none");
+        EXPECT_EQ(startup_save_load_folder(app, dialogs), expected)
+            << (c.contents ? c.contents : "none");
         EXPECT_TRUE(dialogs.messages.empty());
     }
 }
