@@ -5,23 +5,9 @@
 #include <cmath>
 #include <span>
 
+#include "core/ui/qt_colors.h"
+
 namespace vellumar {
-namespace {
-
-QImage to_image(const Picture& picture) {
-    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const ColorRef* src = picture.data() + std::size_t(y) * picture.width();
-        for (int x = 0; x < picture.width(); ++x) {
-            line[x] = qRgb(red_of(src[x]), green_of(src[x]), blue_of(src[x]));
-        }
-    }
-    return image;
-}
-
-}  // namespace
-
 AnimationPlayer::AnimationPlayer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted, black or movie
     timer_.setTimerType(Qt::PreciseTimer);
@@ -84,7 +70,7 @@ void AnimationPlayer::advance() {
 
 void AnimationPlayer::show_frame(int frame) {
     current_ = frame;
-    image_ = to_image(movie_.frames[std::size_t(frame - 1)]);
+    image_ = to_qimage(movie_.frames[std::size_t(frame - 1)]);
     update();
     emit frameChanged(frame);
 }

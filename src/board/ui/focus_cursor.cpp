@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "core/ui/qt_colors.h"
+
 namespace vellumar {
 
 FocusCursor::FocusCursor(QWidget* board) : QWidget(board) {
@@ -18,7 +20,7 @@ void FocusCursor::set_color(ColorRef color) {
 
 void FocusCursor::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QPen pen(QColor(red_of(color_), green_of(color_), blue_of(color_)), 2);
+    QPen pen(to_qcolor(color_), 2);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/ui/qt_colors.h"
+
 namespace vellumar {
 namespace {
 
@@ -55,9 +57,7 @@ void SurfaceView::sync() {
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
-    // ColorRef 0x00BBGGRR is the byte order R, G, B, X in memory: RGBX8888, no copy.
-    QImage image(reinterpret_cast<const uchar*>(surface_.pixels()), surface_.width(),
-                 surface_.height(), surface_.width() * 4, QImage::Format_RGBX8888);
+    QImage image = wrap_pixels(surface_.pixels(), surface_.width(), surface_.height());
     QPainter painter(this);
     QRect area = event->rect().intersected(QRect(0, 0, surface_.width(), surface_.height()));
     painter.drawImage(area.topLeft(), image, area);

@@ -3,12 +3,9 @@
 #include <QColor>
 #include <QMouseEvent>
 
+#include "core/ui/qt_colors.h"
+
 namespace vellumar {
-namespace {
-
-QString css(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).name(); }
-
-}  // namespace
 
 ClickLabel::ClickLabel(const QString& name, const QString& text, QWidget* parent)
     : QLabel(text, parent) {
@@ -18,11 +15,15 @@ ClickLabel::ClickLabel(const QString& name, const QString& text, QWidget* parent
     setCursor(Qt::PointingHandCursor);
 }
 
-void ClickLabel::set_colors(unsigned back, unsigned text) {
+void ClickLabel::set_colors(ColorRef back, ColorRef text) {
+    // Hover resets call this on every pointer move; restyling only on a change keeps
+    // moving over the board cheap.
+    if (back == back_ && text == text_) return;
     back_ = back;
+    text_ = text;
     setStyleSheet(
         QString("background: %1; color: %2; font-weight: bold; border: 1px solid #806080;")
-            .arg(css(back), css(text)));
+            .arg(css_color(back), css_color(text)));
 }
 
 // The label keeps its events, so the frame around it never sees a move over the label.

@@ -3,15 +3,17 @@
 
 #include <QLabel>
 
+#include "core/color_ref.h"
+
 namespace vellumar {
 
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     ClickLabel(const QString& name, const QString& text, QWidget* parent);
-    // The background colour, as a ColorRef (0x00BBGGRR); text colour is optional.
-    void set_colors(unsigned back, unsigned text = 0x000000);
-    unsigned back_color() const { return back_; }
+    // The background and text colours.
+    void set_colors(ColorRef back, ColorRef text = colors::black);
+    ColorRef back_color() const { return back_; }
 
 signals:
     void pressed();
@@ -24,7 +26,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    unsigned back_ = 0xFFFFFF;
+    ColorRef back_ = kNoPixel;  // none yet
+    ColorRef text_ = kNoPixel;
 };
 
 }  // namespace vellumar

@@ -16,6 +16,7 @@
 #include "board/ui/folder_chooser.h"
 #include "board/ui/new_map_frame.h"
 #include "core/bmp_file.h"
+#include "core/ui/qt_colors.h"
 #include "core/ui/surface_view.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/click_label.h"
@@ -27,12 +28,6 @@
 
 namespace vellumar {
 using namespace layout;
-
-QColor to_qcolor(ColorRef colour) {
-    return QColor(red_of(colour), green_of(colour), blue_of(colour));
-}
-
-QString css_color(ColorRef colour) { return to_qcolor(colour).name(); }
 
 MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     : app_dir_(app_dir),
@@ -269,6 +264,8 @@ void MainWindow::back_to_tileset_mode() {
 // --- Settings ----------------------------------------------------------------------------
 
 void MainWindow::set_settings_link_colour(ColorRef colour) {
+    if (colour == settings_link_colour_) return;  // pointer moves repeat it
+    settings_link_colour_ = colour;
     settings_link_->setStyleSheet("color: " + css_color(colour) +
                                   "; font-weight: bold; font-size: 14px;");
     settings_shape_->setStyleSheet("#Shape1 { border: 2px solid " + css_color(colour) +

@@ -163,6 +163,7 @@ private:
     ImageButton* new_map_button_ = nullptr;
     QLabel* settings_link_ = nullptr;
     QFrame* settings_shape_ = nullptr;
+    ColorRef settings_link_colour_ = kNoPixel;
     SurfaceView* board_view_ = nullptr;
     QScrollBar* h_scroll_ = nullptr;
     QScrollBar* v_scroll_ = nullptr;
@@ -196,9 +197,5 @@ private:
     ImageButton* preview_button_ = nullptr;
     PreviewWindow* preview_window_ = nullptr;
 };
-
-// A ColorRef as a Qt colour, and as a style-sheet colour name.
-QColor to_qcolor(ColorRef colour);
-QString css_color(ColorRef colour);
 
 }  // namespace vellumar

@@ -9,6 +9,7 @@
 
 #include "board/stamping.h"
 #include "board/ui/focus_cursor.h"
+#include "core/ui/qt_colors.h"
 #include "core/ui/surface_view.h"
 #include "shell/ui/click_label.h"
 #include "shell/ui/main_window.h"

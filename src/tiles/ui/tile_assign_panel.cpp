@@ -12,17 +12,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/ui/qt_colors.h"
+
 namespace vellumar {
 namespace {
 
 constexpr QSize kPreviewSize{169, 217};
-
-QImage to_qimage(const Picture& picture) {
-    // ColorRef 0x00BBGGRR is R, G, B, X in memory.
-    QImage view(reinterpret_cast<const uchar*>(picture.data()), picture.width(), picture.height(),
-                picture.width() * 4, QImage::Format_RGBX8888);
-    return view.copy();
-}
 
 }  // namespace
 

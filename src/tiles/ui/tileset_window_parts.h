@@ -5,11 +5,11 @@
 #include <QWidget>
 
 #include "core/color_ref.h"
+#include "core/ui/qt_colors.h"
 
 namespace vellumar {
 
 // ColorRef is 0x00BBGGRR.
-inline QColor to_qcolor(ColorRef c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
 
 enum class TitleGlyph { Collapse, Expand, Close };
 

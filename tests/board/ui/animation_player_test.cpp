@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/intro_movie.h"
+#include "core/ui/qt_colors.h"
 
 namespace vellumar {
 namespace {
@@ -56,8 +57,6 @@ bool wait_until(const std::function<bool()>& done, int timeout_ms) {
     }
     return true;
 }
-
-QColor color_of(ColorRef c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
 
 TEST_F(AnimationPlayerTest, StepsThroughTheFramesAndLoops) {
     record_frames();
@@ -119,14 +118,14 @@ TEST_F(AnimationPlayerTest, PaintsTheFrameScaledWithBlackAroundIt) {
     player_.resize(200, 200);  // the 4x2 movie fills a 200x100 band across the middle
     player_.play();
     QImage shot = player_.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(100, 100), color_of(kFrameColors[0]));
-    EXPECT_EQ(shot.pixelColor(2, 52), color_of(kFrameColors[0]));
+    EXPECT_EQ(shot.pixelColor(100, 100), to_qcolor(kFrameColors[0]));
+    EXPECT_EQ(shot.pixelColor(2, 52), to_qcolor(kFrameColors[0]));
     EXPECT_EQ(shot.pixelColor(100, 20), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(100, 180), QColor(Qt::black));
 
     player_.advance();
     shot = player_.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(100, 100), color_of(kFrameColors[1]));
+    EXPECT_EQ(shot.pixelColor(100, 100), to_qcolor(kFrameColors[1]));
 }
 
 struct BadFile {
