@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/ui/overlay_panel.h"
+
 namespace vellumar {
 namespace {
 
@@ -28,10 +30,7 @@ QPixmap board_sample(QColor back, bool grid) {
 }  // namespace
 
 NewMapFrame::NewMapFrame(QWidget* parent) : QFrame(parent) {
-    setObjectName("frmNewMap");
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    setStyleSheet("#frmNewMap { background: #C0FFFF; border: 2px solid #3080A0; }");
+    style_overlay_panel(*this, "frmNewMap");
 
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel("New Map Board Type", this);

@@ -102,11 +102,8 @@ void MainWindow::build_left_panel() {
     left_panel_->installEventFilter(this);
     left_panel_->setGeometry(0, 0, kLeftPanelWidth, height());
 
-    new_map_button_ = new ImageButton(
-        "imgNewMap", "imgNewMap2",
-        button_picture(ButtonGlyph::NewMap, "New Map", kButtonSize, false),
-        button_picture(ButtonGlyph::NewMap, "New Map", kButtonSize, true), left_panel_);
-    new_map_button_->place(6, 8);
+    new_map_button_ =
+        add_image_button("imgNewMap", "imgNewMap2", ButtonGlyph::NewMap, "New Map", 8);
     connect(new_map_button_, &ImageButton::released, this, &MainWindow::new_map_released);
 
     settings_shape_ = new QFrame(left_panel_);
@@ -120,6 +117,15 @@ void MainWindow::build_left_panel() {
     settings_link_->setMouseTracking(true);
     settings_link_->installEventFilter(this);
     set_settings_link_colour(colors::orange);
+}
+
+ImageButton* MainWindow::add_image_button(const QString& name, const QString& pressed_name,
+                                          ButtonGlyph glyph, const QString& caption, int y) {
+    auto* button =
+        new ImageButton(name, pressed_name, button_picture(glyph, caption, kButtonSize, false),
+                        button_picture(glyph, caption, kButtonSize, true), left_panel_);
+    button->place(6, y);
+    return button;
 }
 
 void MainWindow::build_paint_panel() {

@@ -14,6 +14,7 @@
 #include "core/sound_cues.h"
 #include "paint/paint_options.h"
 #include "shell/ports.h"
+#include "shell/ui/button_art.h"
 #include "tiles/tile_slot.h"
 #include "tiles/tileset_slot.h"
 #include "tiles/tileset_window_model.h"
@@ -92,6 +93,9 @@ private:
     void build_paint_panel();
     void build_panels();
     void build_tile_controls();
+    // An image button of the left panel, and its pressed image, at height y.
+    ImageButton* add_image_button(const QString& name, const QString& pressed_name,
+                                  ButtonGlyph glyph, const QString& caption, int y);
     void build_top_bar();
     void build_file_buttons();
     void apply_startup_defaults();
@@ -123,6 +127,7 @@ private:
     void refresh_tick();
     void undo_clicked();
     void redo_clicked();
+    void step_history(bool (*step)(UndoRing&, int&, int&, Board&));
     void snap_mode_clicked();
     void snap_value_clicked();
     void delete_mode_clicked();

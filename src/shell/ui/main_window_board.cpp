@@ -148,19 +148,15 @@ void MainWindow::refresh_tick() {
 
 // --- Undo and redo -----------------------------------------------------------------------
 
-void MainWindow::undo_clicked() {
-    bool tiles = state_.edit_mode == EditMode::TileSet;
-    bool done = tiles ? undo(tile_ring_, state_.tile_undo_next, state_.tile_undo_count, board_)
-                      : undo(paint_ring_, state_.paint_undo_next, state_.paint_undo_count, board_);
-    if (!done) return;
-    show_board_changes();
-    sound_.play_cue("right.wav");
-}
+void MainWindow::undo_clicked() { step_history(undo); }
 
-void MainWindow::redo_clicked() {
-    bool tiles = state_.edit_mode == EditMode::TileSet;
-    bool done = tiles ? redo(tile_ring_, state_.tile_undo_next, state_.tile_undo_count, board_)
-                      : redo(paint_ring_, state_.paint_undo_next, state_.paint_undo_count, board_);
+void MainWindow::redo_clicked() { step_history(redo); }
+
+// The ring of the current edit mode takes the step; only a step taken plays the cue.
+void MainWindow::step_history(bool (*step)(UndoRing&, int&, int&, Board&)) {
+    bool done = state_.edit_mode == EditMode::TileSet
+                    ? step(tile_ring_, state_.tile_undo_next, state_.tile_undo_count, board_)
+                    : step(paint_ring_, state_.paint_undo_next, state_.paint_undo_count, board_);
     if (!done) return;
     show_board_changes();
     sound_.play_cue("right.wav");

@@ -19,31 +19,23 @@ namespace vellumar {
 using namespace layout;
 
 void MainWindow::build_file_buttons() {
-    auto make = [this](const char* name, const char* pressed_name, ButtonGlyph glyph,
-                       const QString& caption, int y) {
-        auto* button =
-            new ImageButton(name, pressed_name, button_picture(glyph, caption, kButtonSize, false),
-                            button_picture(glyph, caption, kButtonSize, true), left_panel_);
-        button->place(6, y);
-        return button;
+    open_button_ = add_image_button("imgOpen", "imgOpen2", ButtonGlyph::Open, "Open", 52);
+    save_button_ = add_image_button("imgSave", "imgSave2", ButtonGlyph::Save, "Save", 96);
+    preview_button_ =
+        add_image_button("imgpreview", "Image8", ButtonGlyph::Preview, "Preview", 410);
+    // Open and Save: the board is committed first, the cue plays after the dialog closes.
+    auto file_button = [this](ImageButton* button, void (MainWindow::*operation)(),
+                              const char* cue) {
+        connect(button, &ImageButton::released, this, [this, button, operation, cue] {
+            commit(board_.map, board_.mapstore);
+            show_board_changes();
+            (this->*operation)();
+            button->restore();
+            sound_.play_cue(cue);
+        });
     };
-    open_button_ = make("imgOpen", "imgOpen2", ButtonGlyph::Open, "Open", 52);
-    save_button_ = make("imgSave", "imgSave2", ButtonGlyph::Save, "Save", 96);
-    preview_button_ = make("imgpreview", "Image8", ButtonGlyph::Preview, "Preview", 410);
-    connect(open_button_, &ImageButton::released, this, [this] {
-        commit(board_.map, board_.mapstore);
-        show_board_changes();
-        open_clicked();
-        open_button_->restore();
-        sound_.play_cue("open.wav");
-    });
-    connect(save_button_, &ImageButton::released, this, [this] {
-        commit(board_.map, board_.mapstore);
-        show_board_changes();
-        save_clicked();
-        save_button_->restore();
-        sound_.play_cue("save.wav");
-    });
+    file_button(open_button_, &MainWindow::open_clicked, "open.wav");
+    file_button(save_button_, &MainWindow::save_clicked, "save.wav");
     connect(preview_button_, &ImageButton::pressed, this, &MainWindow::preview_pressed);
     connect(preview_button_, &ImageButton::released, this, &MainWindow::preview_released);
 

@@ -17,23 +17,16 @@ namespace vellumar {
 using namespace layout;
 
 void MainWindow::build_tile_controls() {
-    auto picture = [](ButtonGlyph glyph, const QString& caption, bool pressed) {
-        return button_picture(glyph, caption, kButtonSize, pressed);
-    };
-    tile_assign_button_ = new ImageButton(
-        "imgassign", "Image6", picture(ButtonGlyph::TileAssign, "Tile Assign", false),
-        picture(ButtonGlyph::TileAssign, "Tile Assign", true), left_panel_);
-    tile_assign_button_->place(6, 185);
+    tile_assign_button_ =
+        add_image_button("imgassign", "Image6", ButtonGlyph::TileAssign, "Tile Assign", 185);
     connect(tile_assign_button_, &ImageButton::pressed, this, &MainWindow::tile_assign_pressed);
     connect(tile_assign_button_, &ImageButton::released, this, &MainWindow::tile_assign_released);
 
     for (int i = 0; i < 4; ++i) {
         QString caption = QString("Tile Set %1").arg(i + 1);
-        tileset_buttons_[i] = new ImageButton(
-            QString("imgset%1").arg(i + 1) + "1", QString("imgset%1").arg(i + 1) + "2",
-            picture(ButtonGlyph::TileSet, caption, false),
-            picture(ButtonGlyph::TileSet, caption, true), left_panel_);
-        tileset_buttons_[i]->place(6, 229 + 44 * i);
+        QString name = QString("imgset%1").arg(i + 1);
+        tileset_buttons_[i] =
+            add_image_button(name + "1", name + "2", ButtonGlyph::TileSet, caption, 229 + 44 * i);
         connect(tileset_buttons_[i], &ImageButton::released, this,
                 [this, i] { tileset_button_released(i); });
     }

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/overlay_panel.h"
+
 namespace vellumar {
 namespace {
 
@@ -21,17 +23,9 @@ QGroupBox* group(const QString& title, QWidget* parent) {
 }  // namespace
 
 SettingsPanel::SettingsPanel(QWidget* parent) : QFrame(parent) {
-    setObjectName("frmSettings");
-    setAutoFillBackground(true);
-    setStyleSheet(
-        "#frmSettings { background: #C0FFFF; border: 2px solid #3080A0; }"
-        "QGroupBox { font-weight: bold; }");
+    style_overlay_panel(*this, "frmSettings", "QGroupBox { font-weight: bold; }");
     auto* layout = new QVBoxLayout(this);
-
-    auto* title = new QLabel("Settings", this);
-    title->setObjectName("lblSettingsTitle");
-    title->setStyleSheet("background: #FF8080; color: white; font-weight: bold; padding: 3px;");
-    layout->addWidget(title);
+    add_title_bar(*this, *layout, "Settings", "lblSettingsTitle");
 
     auto* sound_row = new QHBoxLayout();
     auto* music = group("Backround Music", this);

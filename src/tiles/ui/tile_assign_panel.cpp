@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/ui/overlay_panel.h"
 #include "core/ui/qt_colors.h"
 
 namespace vellumar {
@@ -22,14 +23,9 @@ constexpr QSize kPreviewSize{169, 217};
 }  // namespace
 
 TileAssignPanel::TileAssignPanel(QWidget* parent) : QFrame(parent) {
-    setObjectName("frmtileAssign");
-    setAutoFillBackground(true);
-    setStyleSheet("#frmtileAssign { background: #C0FFFF; border: 2px solid #3080A0; }");
+    style_overlay_panel(*this, "frmtileAssign");
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel("Tile Assign", this);
-    title->setObjectName("lblTileAssignTitle");
-    title->setStyleSheet("background: #FF8080; color: white; font-weight: bold; padding: 3px;");
-    layout->addWidget(title);
+    add_title_bar(*this, *layout, "Tile Assign", "lblTileAssignTitle");
 
     auto* body = new QHBoxLayout();
     auto* lists = new QGridLayout();
