@@ -1,9 +1,12 @@
 #pragma once
-// The port to the standard dialogs: message boxes, the file chooser and the input box.
+// The port to the standard dialogs: message boxes, the file chooser, the input box and the
+// colour chooser.
 // The Qt implementation shows real dialogs; tests script the answers.
 
 #include <optional>
 #include <string>
+
+#include "core/color_ref.h"
 
 namespace vellumar {
 
@@ -29,6 +32,8 @@ public:
     // The typed text, or "" when the user cancels.
     virtual std::string input_box(const std::string& prompt, const std::string& title,
                                   const std::string& proposed) = 0;
+    // The colour chooser, opened on `initial`; nullopt when the user cancels.
+    virtual std::optional<ColorRef> choose_color(ColorRef initial) = 0;
 };
 
 }  // namespace vellumar

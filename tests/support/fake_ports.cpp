@@ -32,6 +32,14 @@ std::string FakeDialogs::input_box(const std::string&, const std::string& title,
     return answer;
 }
 
+std::optional<ColorRef> FakeDialogs::choose_color(ColorRef initial) {
+    color_requests.push_back(initial);
+    if (color_answers.empty()) return std::nullopt;
+    auto answer = color_answers.front();
+    color_answers.pop_front();
+    return answer;
+}
+
 void FakePlayer::play_file(const std::string& path) {
     played.push_back(path);
     calls.push_back("play_file " + path);

@@ -27,6 +27,8 @@ public:
     std::vector<ShownMessage> messages;
     std::vector<FileDialogRequest> file_requests;
     std::vector<std::string> input_titles;
+    std::deque<std::optional<ColorRef>> color_answers;  // default: cancelled
+    std::vector<ColorRef> color_requests;               // the colour each chooser opened on
 
     MessageAnswer message(const std::string& text, const std::string& title, MessageIcon icon,
                           MessageButtons buttons) override;
@@ -34,6 +36,7 @@ public:
     std::optional<std::string> open_file(const FileDialogRequest& request) override;
     std::string input_box(const std::string& prompt, const std::string& title,
                           const std::string& proposed) override;
+    std::optional<ColorRef> choose_color(ColorRef initial) override;
 };
 
 class FakePlayer : public MediaPlayer {

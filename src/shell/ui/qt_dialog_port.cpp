@@ -1,8 +1,11 @@
 #include "shell/ui/qt_dialog_port.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+
+#include "core/ui/qt_colors.h"
 
 namespace vellumar {
 
@@ -98,6 +101,12 @@ std::string QtDialogPort::input_box(const std::string& prompt, const std::string
                                          QString::fromStdString(prompt).replace("\r\n", "\n"),
                                          QLineEdit::Normal, QString::fromStdString(proposed), &ok);
     return ok ? text.toStdString() : std::string();
+}
+
+std::optional<ColorRef> QtDialogPort::choose_color(ColorRef initial) {
+    QColorDialog dialog(to_qcolor(initial), parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return from_qcolor(dialog.selectedColor());
 }
 
 }  // namespace vellumar

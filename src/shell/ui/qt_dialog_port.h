@@ -19,6 +19,7 @@ public:
     std::optional<std::string> open_file(const FileDialogRequest& request) override;
     std::string input_box(const std::string& prompt, const std::string& title,
                           const std::string& proposed) override;
+    std::optional<ColorRef> choose_color(ColorRef initial) override;
 
 private:
     std::optional<std::string> file_dialog(const FileDialogRequest& request, bool save);
