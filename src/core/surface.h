@@ -4,6 +4,8 @@
 // lives in one. Coordinates are pixels from the top-left corner; everything drawn
 // outside the rectangle is clipped silently.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -91,6 +93,29 @@ public:
     // For a surface on screen: a new covering picture damages only the pixels it changes,
     // at the cost of comparing it with the drawing. Off by default.
     void set_exact_damage(bool exact) { exact_damage_ = exact; }
+
+    // Row y from x0 up to (not including) x1, clipped to the surface, as runs of contiguous
+    // pixels: fn(const ColorRef* run, int x, int count) for each. Pixel loops that need
+    // more than get_pixel's speed go through these two, so they never depend on how the
+    // pixels are laid out in memory.
+    template <typename Fn>
+    void read_row(int y, int x0, int x1, Fn&& fn) const {
+        if (y < 0 || y >= height_) return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, width_);
+        if (x0 < x1) fn(pixels() + std::size_t(y) * width_ + x0, x0, x1 - x0);
+    }
+    // The same runs, writable: fn(ColorRef* run, int x, int count). The row is detached
+    // from shared pixels first and recorded as changed.
+    template <typename Fn>
+    void write_row(int y, int x0, int x1, Fn&& fn) {
+        if (y < 0 || y >= height_) return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, width_);
+        if (x0 >= x1) return;
+        ColorRef* row = writable_pixels({x0, y, x1 - x0, 1}) + std::size_t(y) * width_;
+        fn(row + x0, x0, x1 - x0);
+    }
 
     // Raw access for the raster routines: row-major, width() * height() pixels.
     const ColorRef* pixels() const { return drawing_->data(); }

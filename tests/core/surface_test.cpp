@@ -367,5 +367,23 @@ TEST(SurfaceTest, CoveringPictureDamagesOnlyWhatChanged) {
     EXPECT_EQ(store.take_damage(), store.bounds());
 }
 
+TEST(SurfaceRows, RunsAreClippedAndWritesStayOffSharedPictures) {
+    Surface s(5, 3);
+    Picture before = s.snapshot();
+    s.write_row(1, -2, 9, [](ColorRef* run, int x, int count) {
+        for (int i = 0; i < count; ++i) run[i] = ColorRef(x + i);
+    });
+    std::vector<ColorRef> seen;
+    s.read_row(1, 1, 4, [&](const ColorRef* run, int, int count) {
+        seen.insert(seen.end(), run, run + count);
+    });
+    EXPECT_EQ(seen, (std::vector<ColorRef>{1, 2, 3}));
+    EXPECT_EQ(before.at(4, 1), colors::black);  // the earlier snapshot kept its pixels
+    int calls = 0;
+    s.read_row(3, 0, 5, [&](const ColorRef*, int, int) { ++calls; });
+    s.read_row(0, 4, 2, [&](const ColorRef*, int, int) { ++calls; });
+    EXPECT_EQ(calls, 0);
+}
+
 }  // namespace
 }  // namespace vellumar
