@@ -245,15 +245,21 @@ std::size_t picture_row(const Layout& layout, std::size_t file_row) {
     return layout.top_down ? file_row : std::size_t(layout.height) - 1 - file_row;
 }
 
+std::size_t row_stride(const Layout& layout) {
+    return (std::size_t(layout.width) * std::size_t(layout.bpp) + 31) / 32 * 4;
+}
+
+void check_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layout) {
+    // The last row's padding is often left off; its pixels are not.
+    const std::size_t last_row = (std::size_t(layout.width) * std::size_t(layout.bpp) + 7) / 8;
+    const std::size_t needed = row_stride(layout) * (std::size_t(layout.height) - 1) + last_row;
+    if (bytes.size() - layout.pixels_at < needed) fail_damaged("its pixel data is cut short");
+}
+
 void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layout,
                          std::vector<ColorRef>& out) {
     const std::size_t w = std::size_t(layout.width);
-    const std::size_t bits_per_row = w * std::size_t(layout.bpp);
-    const std::size_t stride = (bits_per_row + 31) / 32 * 4;
-    // The last row's padding is often left off; its pixels are not.
-    const std::size_t needed = stride * (std::size_t(layout.height) - 1) + (bits_per_row + 7) / 8;
-    if (bytes.size() - layout.pixels_at < needed) fail_damaged("its pixel data is cut short");
-
+    const std::size_t stride = row_stride(layout);
     const Channel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
     for (std::size_t r = 0; r < std::size_t(layout.height); ++r) {
         const std::uint8_t* src = bytes.data() + layout.pixels_at + r * stride;
@@ -298,9 +304,9 @@ void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layo
 
 // Run-length data: runs, absolute stretches padded to 16 bits, and escapes for end of line,
 // end of bitmap and a jump ahead. Pixels it never reaches stay black; runs past the end of a
-// row are cut off there.
-void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout,
-                std::vector<ColorRef>& out) {
+// row are cut off there. Without out it only walks the data, so that data cut short is found
+// before the picture is allocated.
+void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout, ColorRef* out) {
     const bool four_bit = layout.compression == kRle4;
     const std::size_t w = std::size_t(layout.width);
     const std::size_t rows = std::size_t(layout.height);
@@ -309,7 +315,9 @@ void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout,
     std::size_t x = 0, y = 0;
 
     auto put = [&](unsigned index) {
-        if (x < w && y < rows) out[picture_row(layout, y) * w + x] = palette_color(layout, index);
+        if (out && x < w && y < rows) {
+            out[picture_row(layout, y) * w + x] = palette_color(layout, index);
+        }
         ++x;
     };
     auto need = [&](std::size_t n) {
@@ -350,11 +358,19 @@ void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout,
 
 Picture decode_bmp(std::span<const std::uint8_t> bytes, const BmpLimits& limits) {
     const Layout layout = read_layout(bytes, limits);
+    // A damaged header costs nothing: the data must hold what it claims before the picture
+    // is allocated.
+    const bool rle = layout.compression == kRle8 || layout.compression == kRle4;
+    if (rle) {
+        decode_rle(bytes, layout, nullptr);
+    } else {
+        check_uncompressed(bytes, layout);
+    }
     try {
         std::vector<ColorRef> pixels(std::size_t(layout.width) * std::size_t(layout.height),
                                      colors::black);
-        if (layout.compression == kRle8 || layout.compression == kRle4) {
-            decode_rle(bytes, layout, pixels);
+        if (rle) {
+            decode_rle(bytes, layout, pixels.data());
         } else {
             decode_uncompressed(bytes, layout, pixels);
         }
