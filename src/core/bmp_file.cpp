@@ -13,6 +13,8 @@
 #include <random>
 #include <system_error>
 
+#include "core/file_bytes.h"
+
 namespace vellumar {
 
 namespace {
@@ -403,17 +405,13 @@ Picture load_bmp(const std::string& path, const BmpLimits& limits) {
     }
 
     try {
-        errno = 0;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            const int error = errno;
-            fail(std::string("The file could not be read") +
-                 (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) + ".");
+        std::vector<std::uint8_t> bytes;
+        const int error = read_file_bytes(path, largest, bytes);
+        if (error == EFBIG) {
+            fail_too_large("The file is too large for a bitmap this program can open.");
         }
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (std::size_t(in.gcount()) != bytes.size()) {
-            fail("The file could not be read: it ended before its expected size.");
+        if (error != 0) {
+            fail("The file could not be read: " + std::string(std::strerror(error)) + ".");
         }
         return decode_bmp(bytes, limits);
     } catch (const std::bad_alloc&) {

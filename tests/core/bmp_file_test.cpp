@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -605,6 +607,12 @@ TEST_F(BmpFiles, LoadReportsAFileItMayNotRead) {
     save_bmp(noisy_picture(2, 2, 1), file("locked.bmp"));
     fs::permissions(file("locked.bmp"), fs::perms::none);
     EXPECT_NE(load_error(file("locked.bmp")).find("could not be read"), std::string::npos);
+}
+
+// Reading /proc/self/mem from its start fails with EIO, as a failing disk or share would.
+TEST_F(BmpFiles, LoadReportsAReadErrorAsOne) {
+    EXPECT_EQ(load_error("/proc/self/mem"),
+              "The file could not be read: " + std::string(std::strerror(EIO)) + ".");
 }
 
 struct FailingSave {
