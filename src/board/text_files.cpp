@@ -4,7 +4,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <vector>
+
+#include "core/file_bytes.h"
 
 namespace vellumar {
 namespace {
@@ -50,26 +52,19 @@ bool file_exists(const std::string& path) {
 
 std::string read_text_file(const std::string& path, DialogPort& dialogs) {
     if (!file_exists(path)) return "";
-    std::uintmax_t size = std::filesystem::file_size(path);
-    if (size > kMaxTextFileBytes) {
-        show_error_box(
-            dialogs, 7,
-            "The file " + path + " is too large to read (" + std::to_string(size) + " bytes).");
+    std::vector<std::uint8_t> bytes;
+    const int err = read_file_bytes(path, kMaxTextFileBytes, bytes);
+    if (err == EFBIG) {
+        show_error_box(dialogs, 7,
+                       "The file " + path + " is too large to read (more than " +
+                           std::to_string(kMaxTextFileBytes) + " bytes).");
         return "";
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        int err = errno;
+    if (err != 0) {
         show_error_box(dialogs, error_number_for(err), describe(err));
         return "";
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        int err = errno;
-        show_error_box(dialogs, error_number_for(err), describe(err));
-        return "";
-    }
+    std::string text(bytes.begin(), bytes.end());
     if (!holds_text(text)) {
         show_error_box(dialogs, 13, "The file " + path + " does not hold text.");
         return "";

@@ -1,17 +1,18 @@
 #include "core/bmp_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <random>
 #include <system_error>
+
+#include "core/file_bytes.h"
 
 namespace vellumar {
 
@@ -245,15 +246,21 @@ std::size_t picture_row(const Layout& layout, std::size_t file_row) {
     return layout.top_down ? file_row : std::size_t(layout.height) - 1 - file_row;
 }
 
+std::size_t row_stride(const Layout& layout) {
+    return (std::size_t(layout.width) * std::size_t(layout.bpp) + 31) / 32 * 4;
+}
+
+void check_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layout) {
+    // The last row's padding is often left off; its pixels are not.
+    const std::size_t last_row = (std::size_t(layout.width) * std::size_t(layout.bpp) + 7) / 8;
+    const std::size_t needed = row_stride(layout) * (std::size_t(layout.height) - 1) + last_row;
+    if (bytes.size() - layout.pixels_at < needed) fail_damaged("its pixel data is cut short");
+}
+
 void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layout,
                          std::vector<ColorRef>& out) {
     const std::size_t w = std::size_t(layout.width);
-    const std::size_t bits_per_row = w * std::size_t(layout.bpp);
-    const std::size_t stride = (bits_per_row + 31) / 32 * 4;
-    // The last row's padding is often left off; its pixels are not.
-    const std::size_t needed = stride * (std::size_t(layout.height) - 1) + (bits_per_row + 7) / 8;
-    if (bytes.size() - layout.pixels_at < needed) fail_damaged("its pixel data is cut short");
-
+    const std::size_t stride = row_stride(layout);
     const Channel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
     for (std::size_t r = 0; r < std::size_t(layout.height); ++r) {
         const std::uint8_t* src = bytes.data() + layout.pixels_at + r * stride;
@@ -298,9 +305,9 @@ void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layo
 
 // Run-length data: runs, absolute stretches padded to 16 bits, and escapes for end of line,
 // end of bitmap and a jump ahead. Pixels it never reaches stay black; runs past the end of a
-// row are cut off there.
-void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout,
-                std::vector<ColorRef>& out) {
+// row are cut off there. Without out it only walks the data, so that data cut short is found
+// before the picture is allocated.
+void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout, ColorRef* out) {
     const bool four_bit = layout.compression == kRle4;
     const std::size_t w = std::size_t(layout.width);
     const std::size_t rows = std::size_t(layout.height);
@@ -309,7 +316,9 @@ void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout,
     std::size_t x = 0, y = 0;
 
     auto put = [&](unsigned index) {
-        if (x < w && y < rows) out[picture_row(layout, y) * w + x] = palette_color(layout, index);
+        if (out && x < w && y < rows) {
+            out[picture_row(layout, y) * w + x] = palette_color(layout, index);
+        }
         ++x;
     };
     auto need = [&](std::size_t n) {
@@ -350,11 +359,19 @@ void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout,
 
 Picture decode_bmp(std::span<const std::uint8_t> bytes, const BmpLimits& limits) {
     const Layout layout = read_layout(bytes, limits);
+    // A damaged header costs nothing: the data must hold what it claims before the picture
+    // is allocated.
+    const bool rle = layout.compression == kRle8 || layout.compression == kRle4;
+    if (rle) {
+        decode_rle(bytes, layout, nullptr);
+    } else {
+        check_uncompressed(bytes, layout);
+    }
     try {
         std::vector<ColorRef> pixels(std::size_t(layout.width) * std::size_t(layout.height),
                                      colors::black);
-        if (layout.compression == kRle8 || layout.compression == kRle4) {
-            decode_rle(bytes, layout, pixels);
+        if (rle) {
+            decode_rle(bytes, layout, pixels.data());
         } else {
             decode_uncompressed(bytes, layout, pixels);
         }
@@ -387,17 +404,13 @@ Picture load_bmp(const std::string& path, const BmpLimits& limits) {
     }
 
     try {
-        errno = 0;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            const int error = errno;
-            fail(std::string("The file could not be read") +
-                 (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) + ".");
+        std::vector<std::uint8_t> bytes;
+        const int error = read_file_bytes(path, largest, bytes);
+        if (error == EFBIG) {
+            fail_too_large("The file is too large for a bitmap this program can open.");
         }
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (std::size_t(in.gcount()) != bytes.size()) {
-            fail("The file could not be read: it ended before its expected size.");
+        if (error != 0) {
+            fail("The file could not be read: " + std::string(std::strerror(error)) + ".");
         }
         return decode_bmp(bytes, limits);
     } catch (const std::bad_alloc&) {
@@ -450,19 +463,71 @@ std::vector<std::uint8_t> encode_bmp(const Picture& picture) {
 
 namespace {
 
-// A name beside the target that no other save, in this process or another, will pick.
-std::string temporary_path_for(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    static const unsigned process_salt = std::random_device{}();
-    const auto now = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    char suffix[40];
-    std::snprintf(suffix, sizeof suffix, ".tmp%08x%x", unsigned(process_salt ^ now), counter++);
-    return path + suffix;
-}
-
 std::string reason(int error) {
     return error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string();
 }
+
+[[noreturn]] void fail_save(const std::string& what, int error) {
+    fail("The bitmap cannot be saved: " + what + reason(error) + ".");
+}
+
+// What stopped a file from being made or named, in the user's words.
+std::string cause(int error, const char* otherwise) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return "the folder cannot be written";
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        case ENAMETOOLONG:
+            return "the file name is too long";
+        default:
+            return otherwise;
+    }
+}
+
+// A new file with a short hidden name in the folder. Its name does not grow with the
+// target's, so every name the folder takes can be saved under. Unlike mkstemp's 0600, 0666
+// less the umask gives the map the permissions any new file gets.
+int create_temporary(const fs::path& folder, std::string& temp) {
+    static std::mt19937 pick{std::random_device{}()};
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = ".vellumar-";
+        for (int i = 0; i < 6; ++i) name += kLetters[pick() % 36];
+        temp = (folder / name).string();
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool write_all(int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes = bytes.subspan(std::size_t(n));
+    }
+    return true;
+}
+
+// Flushes the folder so that the new name survives a power cut as well. Returns 0 or the
+// error number. A folder that may be written but not read cannot be opened to flush, and
+// some file systems cannot flush a folder (EINVAL): the file itself is flushed by then.
+int flush_folder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+constexpr const char* kNotConfirmed = "the disk did not confirm that the file was saved";
 
 }  // namespace
 
@@ -483,39 +548,44 @@ void save_bmp(const Picture& picture, const std::string& path) {
         fail("The bitmap cannot be saved: " + path + " is a folder.");
     }
 
-    const std::string temp = temporary_path_for(path);
-    auto give_up = [&](const std::string& text) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        fail(text);
-    };
-
-    errno = 0;
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        give_up("The bitmap cannot be saved: the folder cannot be written" + reason(errno) + ".");
+    const long name_max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t name_length = target.filename().native().size();
+    if (name_max > 0 && name_length > std::size_t(name_max)) {
+        fail("The bitmap cannot be saved: its name is " + std::to_string(name_length) +
+             " bytes long, more than the " + std::to_string(name_max) + " this folder allows.");
     }
-    errno = 0;
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.flush();
-    if (!out) {
+
+    std::string temp;
+    const int fd = create_temporary(folder, temp);
+    if (fd < 0) {
         const int error = errno;
-        out.close();
-        give_up("The bitmap cannot be saved: the disk is full or the folder cannot be written" +
-                reason(error) + ".");
+        fail_save(cause(error, "the file could not be created"), error);
     }
-    errno = 0;
-    out.close();
-    if (!out) {
-        give_up("The bitmap cannot be saved: the disk is full or the folder cannot be written" +
-                reason(errno) + ".");
+    auto give_up = [&](const std::string& what, int error) {
+        ::unlink(temp.c_str());
+        fail_save(what, error);
+    };
+    if (!write_all(fd, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        give_up("the disk is full or the folder cannot be written", error);
     }
-
-    fs::rename(temp, target, ec);
-    if (ec) {
-        give_up("The bitmap cannot be saved: the old file could not be replaced (" + ec.message() +
-                ").");
+    // The new file reaches the disk before it takes the old one's name, so that a power cut
+    // leaves one of the two whole.
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        give_up(kNotConfirmed, error);
     }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        give_up(kNotConfirmed, error);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        give_up(cause(error, "the old file could not be replaced"), error);
+    }
+    if (const int error = flush_folder(folder)) fail_save(kNotConfirmed, error);
 }
 
 }  // namespace vellumar

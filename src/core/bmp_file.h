@@ -33,7 +33,8 @@ Picture load_bmp(const std::string& path, const BmpLimits& limits = {});
 Picture decode_bmp(std::span<const std::uint8_t> bytes, const BmpLimits& limits = {});
 
 // Writes a 24-bit uncompressed BMP through a temporary file in the same folder, renamed
-// over the target only once it is complete, so a failed write leaves any old file intact.
+// over the target only once it is complete and on the disk, so a failed write or a power
+// cut leaves any old file intact.
 void save_bmp(const Picture& picture, const std::string& path);
 std::vector<std::uint8_t> encode_bmp(const Picture& picture);
 

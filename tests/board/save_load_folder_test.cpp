@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "board/text_files.h"
@@ -61,6 +64,20 @@ TEST(SaveLoadFolder, HugeOrBinaryPathTxtFallsBackWithTheErrorBox) {
         EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
         EXPECT_EQ(dialogs.messages[0].text.rfind("Error ", 0), 0u);
     }
+}
+
+// /proc/self/mem has a readable length (0), but reading its first page fails with EIO, as a
+// failing disk or share would: the error box, then the MyMaps folder.
+TEST(SaveLoadFolder, AReadErrorOnPathTxtFallsBackWithTheErrorBox) {
+    TempDir dir;
+    AppDir app(dir.path().string());
+    std::filesystem::create_symlink("/proc/self/mem", app.path("path.txt"));
+    FakeDialogs dialogs;
+    EXPECT_EQ(startup_save_load_folder(app, dialogs), app.my_maps());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Error 57\r\n" + std::string(std::strerror(EIO)));
+    EXPECT_EQ(dialogs.messages[0].title, "Error");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
 }
 
 TEST(SaveLoadFolder, AFolderNamedPathTxtCountsAsMissing) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -556,6 +559,14 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    static std::string save_error(const std::string& path) {
+        try {
+            save_bmp(noisy_picture(3, 2, 8), path);
+        } catch (const BmpError& e) {
+            return e.what();
+        }
+        return "(no error)";
+    }
     static std::string load_error(const std::string& path, const BmpLimits& limits = {}) {
         try {
             load_bmp(path, limits);
@@ -605,6 +616,51 @@ TEST_F(BmpFiles, LoadReportsAFileItMayNotRead) {
     save_bmp(noisy_picture(2, 2, 1), file("locked.bmp"));
     fs::permissions(file("locked.bmp"), fs::perms::none);
     EXPECT_NE(load_error(file("locked.bmp")).find("could not be read"), std::string::npos);
+}
+
+// Reading /proc/self/mem from its start fails with EIO, as a failing disk or share would.
+TEST_F(BmpFiles, LoadReportsAReadErrorAsOne) {
+    EXPECT_EQ(load_error("/proc/self/mem"),
+              "The file could not be read: " + std::string(std::strerror(EIO)) + ".");
+}
+
+// Any name the folder takes can be saved under: the temporary file beside it must not need
+// more room than the name itself.
+TEST_F(BmpFiles, NamesUpToTheFoldersLimitAreSaved) {
+    const long name_max = pathconf(dir_.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(name_max, 16);
+    for (long length : {name_max - 13, name_max - 12, name_max - 1, name_max}) {
+        const std::string name = std::string(std::size_t(length) - 4, 'm') + ".bmp";
+        ASSERT_EQ(save_error(file(name)), "(no error)") << length;
+        EXPECT_TRUE(load_bmp(file(name)).same_pixels(noisy_picture(3, 2, 8))) << length;
+        EXPECT_EQ(listing(), (std::set<std::string>{name})) << length;
+        fs::remove(file(name));
+    }
+}
+
+// The temporary file becomes the map: it must get the permissions of any new file, not
+// the owner-only ones of a private temporary.
+TEST_F(BmpFiles, ASavedFileHasTheUsualPermissions) {
+    const mode_t old_mask = umask(022);
+    save_bmp(noisy_picture(2, 2, 1), file("map.bmp"));
+    umask(old_mask);
+    EXPECT_EQ(fs::status(file("map.bmp")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+}
+
+TEST_F(BmpFiles, ANameLongerThanTheFolderTakesIsRefusedForWhatItIs) {
+    const long name_max = pathconf(dir_.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(name_max, 16);
+    write_text(file("keep.txt"), "precious");
+    const std::string error =
+        save_error(file(std::string(std::size_t(name_max) - 3, 'm') + ".bmp"));
+    EXPECT_NE(
+        error.find("its name is " + std::to_string(name_max + 1) + " bytes long, more than the " +
+                   std::to_string(name_max) + " this folder allows"),
+        std::string::npos)
+        << error;
+    EXPECT_EQ(listing(), (std::set<std::string>{"keep.txt"}));
 }
 
 struct FailingSave {
