@@ -3,5 +3,5 @@
 # of the same bytes measured in the same run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" tests
 exec "$root/build/bench/vellumar_bench" "$@"

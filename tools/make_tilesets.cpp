@@ -6,13 +6,15 @@
 //       covers x 50c+4 .. 50c+51, y 50r+4 .. 50r+51; the rest is a dark grey gutter (0x404040),
 //       which is not a see-through colour.
 //   Small Tiles 32
-//       12 columns x 8 rows of 32 x 32 tiles packed edge to edge, 384 x 256; tile (c, r) at
-//       (32c, 32r).
+//       12 columns x 8 rows of 32 x 32 tiles packed edge to edge after a 1-pixel gutter
+//       row and column, 385 x 257; tile (c, r) at (32c+1, 32r+1). The window's smallest
+//       border margin is 1, so this is the layout its "32x32" preset cuts.
 //
 // The see-through part of a tile is magenta (0xFF00FF). The editor's transparent mode also
-// drops pure white, so the art never uses it (highlights stop at 0xFEFEFE). Solid fill tiles
-// repeat seamlessly. Every tile draws from a seed made of its set and position, so the files
-// come out the same on every build. Light falls from the top left.
+// drops pure white, so the art never uses it (highlights stop at 0xFEFEFE); nor the gutter's
+// grey, so a cut that strays into the gutter shows. Solid fill tiles repeat seamlessly. Every
+// tile draws from a seed made of its set and position, so the files come out the same on
+// every build. Light falls from the top left.
 //
 //   make_tilesets <outdir>
 
@@ -172,6 +174,7 @@ public:
         if (!inside(x, y)) return;
         if (c == kKey) c = rgb(254, 0, 254);
         if (c == colors::white) c = rgb(254, 254, 254);
+        if (c == kGutter) c = rgb(65, 64, 64);
         canvas_.set(left_ + x, top_ + y, c);
     }
     void clear(int x, int y) {
@@ -3627,7 +3630,7 @@ std::vector<TileSet> tile_sets() {
         {"Girders.bmp", 48, 50, 4, 8, 6, girder_tiles()},
         {"Bricks.bmp", 48, 50, 4, 8, 6, brick_tiles()},
         {"Ice and Snow.bmp", 48, 50, 4, 8, 6, ice_tiles()},
-        {"Small Tiles 32.bmp", 32, 32, 0, 12, 8, small_tiles()},
+        {"Small Tiles 32.bmp", 32, 32, 1, 12, 8, small_tiles()},
     };
 }
 
