@@ -12,6 +12,7 @@
 namespace vellumar {
 
 inline QColor to_qcolor(ColorRef c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
+inline ColorRef from_qcolor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
 
 // A style-sheet colour: "#rrggbb".
 inline QString css_color(ColorRef c) { return to_qcolor(c).name(); }
