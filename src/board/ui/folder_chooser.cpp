@@ -13,14 +13,7 @@
 
 namespace vellumar {
 
-FolderChooser::FolderChooser(const QString& start_folder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle("Save/Load Location for my maps");
-    setModal(false);
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    drives_ = new QComboBox(this);
-    drives_->setObjectName("Drive1");
+QStringList FolderChooser::mounted_roots() {
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady()) roots << volume.rootPath();
@@ -29,7 +22,19 @@ FolderChooser::FolderChooser(const QString& start_folder, QWidget* parent)
         if (!roots.contains(drive.absoluteFilePath())) roots << drive.absoluteFilePath();
     }
     roots.sort();
-    drives_->addItems(roots);
+    return roots;
+}
+
+FolderChooser::FolderChooser(const QString& start_folder, QWidget* parent,
+                             const QStringList& drives)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle("Save/Load Location for my maps");
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    drives_ = new QComboBox(this);
+    drives_->setObjectName("Drive1");
+    drives_->addItems(drives);
 
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -77,6 +82,8 @@ FolderChooser::FolderChooser(const QString& start_folder, QWidget* parent)
 
 void FolderChooser::drive_changed(int index) {
     if (index < 0) return;
+    // The user's drive wins over the start folder the model was still loading its way to.
+    pending_.clear();
     QString root = drives_->itemText(index);
     directories_->setRootIndex(model_->index(root));
     directories_->setCurrentIndex(model_->index(root));
@@ -91,13 +98,16 @@ QString FolderChooser::current_path() const {
 
 void FolderChooser::set_current_path(const QString& folder) {
     QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    // The drive whose root is the longest prefix of the folder.
+    // The drive whose root is the deepest whole folder above the folder ("/media/usb" is
+    // not above "/media/usb2").
+    auto holds = [&clean](const QString& root) {
+        QString prefix = root.endsWith('/') ? root : root + '/';
+        return clean == root || clean.startsWith(prefix);
+    };
     int best = -1;
     for (int i = 0; i < drives_->count(); ++i) {
         QString root = drives_->itemText(i);
-        if (clean.startsWith(root) && (best < 0 || root.size() > drives_->itemText(best).size())) {
-            best = i;
-        }
+        if (holds(root) && (best < 0 || root.size() > drives_->itemText(best).size())) best = i;
     }
     if (best >= 0) {
         QSignalBlocker block(drives_);

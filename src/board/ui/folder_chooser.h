@@ -13,7 +13,10 @@ namespace vellumar {
 class FolderChooser : public QDialog {
     Q_OBJECT
 public:
-    FolderChooser(const QString& start_folder, QWidget* parent);
+    // `drives` are the roots the drive list offers: the mounted volumes unless given.
+    FolderChooser(const QString& start_folder, QWidget* parent,
+                  const QStringList& drives = mounted_roots());
+    static QStringList mounted_roots();
 
     // The directory list's current folder, without a trailing separator (but "/" itself).
     QString current_path() const;

@@ -48,6 +48,15 @@ void SplashWindow::frame_changed(int frame) {
     if (frame == kHandOffFrame) hand_off();
 }
 
+// A window manager gives a splash window no keyboard focus of its own; a key must reach
+// it to skip the animation.
+void SplashWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void SplashWindow::keyPressEvent(QKeyEvent*) { hand_off(); }
 
 void SplashWindow::hand_off() {

@@ -25,6 +25,7 @@ signals:
     void handOff();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "board/ui/splash_window.h"
+#include "core/ui/surface_view.h"
 #include "shell/ui/main_window.h"
 
 namespace vellumar {
@@ -17,9 +18,10 @@ Application::Application(const AppDir& app_dir, Ports ports)
             main_window_->setGeometry(screen->availableGeometry());
         }
         main_window_->showMaximized();
+        // The board's keys (F2, F3) work at once, and no stray key presses a button.
+        main_window_->board_view()->setFocus();
     });
-    splash_->show();
-    splash_->setFocus();
+    splash_->show();  // it takes the keyboard itself
 }
 
 Application::~Application() = default;

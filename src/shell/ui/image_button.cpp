@@ -27,18 +27,16 @@ void ImageButton::restore() {
     setPixmap(top_);
 }
 
-void ImageButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
+// Any mouse button presses the button.
+void ImageButton::mousePressEvent(QMouseEvent*) {
     // The widget stays (it holds the mouse), but paints nothing: the pressed image shows.
     pressed_ = true;
     setPixmap(QPixmap());
     emit pressed();
 }
 
-void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (!pressed_ || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)) {
-        return;
-    }
+void ImageButton::mouseReleaseEvent(QMouseEvent*) {
+    if (!pressed_) return;
     emit released();
     if (pressed_) restore();
 }

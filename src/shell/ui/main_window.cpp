@@ -352,6 +352,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // The desktop's colours changed.
+    if (event->type() == QEvent::PaletteChange && delete_label_) show_delete_mode();
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         commit(board_.map, board_.mapstore);
         show_board_changes();
@@ -363,6 +365,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == settings_link_) {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
             set_settings_link_colour(colors::green);
+            // A label passes its moves on to the panel, whose reset would undo this.
+            return event->type() == QEvent::MouseMove;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             settings_clicked();
             return true;

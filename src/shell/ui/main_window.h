@@ -59,6 +59,7 @@ public:
     SurfaceView* board_view() const { return board_view_; }
     ColorRef focus_cursor_color() const;
     bool focus_cursor_visible() const;
+    ColorRef settings_link_colour() const { return settings_link_colour_; }
     FocusCursor* focus_cursor() const { return focus_cursor_; }
     UndoRing& tile_ring() { return tile_ring_; }
     UndoRing& paint_ring() { return paint_ring_; }

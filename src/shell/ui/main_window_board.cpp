@@ -1,6 +1,7 @@
 // The main window's board: presses, moves and keys on Map, the refresh timer, and the top
 // bar with undo and redo, the layer buttons, delete mode and the snap controls.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,7 +26,6 @@ namespace {
 constexpr int kKeyF2 = 113;
 constexpr int kKeyF3 = 114;
 constexpr ColorRef kSnapOnBack = 0xFFFF80;  // light cyan
-constexpr ColorRef kButtonFace = 0xE0E0E0;
 
 QFrame* bar(const char* name, QWidget* parent) {
     auto* frame = new QFrame(parent);
@@ -191,7 +191,9 @@ void MainWindow::show_delete_mode() {
     if (state_.delete_mode) {
         delete_label_->set_colors(colors::red, colors::white);
     } else {
-        delete_label_->set_colors(kButtonFace, colors::black);
+        // The desktop's own button face, as a command button would have.
+        QColor face = QApplication::palette(delete_label_).color(QPalette::Button);
+        delete_label_->set_colors(from_qcolor(face), colors::black);
     }
 }
 

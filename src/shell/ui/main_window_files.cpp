@@ -52,6 +52,7 @@ void MainWindow::build_file_buttons() {
         auto* button = new QPushButton(h.caption, left_panel_);
         button->setObjectName(h.name);
         button->setGeometry(kLeftPanelWidth + 10, y, 90, 24);
+        button->setFocusPolicy(Qt::NoFocus);  // unseen: a key must not press it
         connect(button, &QPushButton::clicked, this, h.handler);
         y += 30;
     }

@@ -35,6 +35,7 @@ void MainWindow::build_tile_controls() {
         auto* button = new QPushButton(QString("Tile Set %1").arg(i + 1), left_panel_);
         button->setObjectName(QString("Mapbutton_%1").arg(i));
         button->setGeometry(kLeftPanelWidth + 10, 229 + 30 * i, 90, 24);
+        button->setFocusPolicy(Qt::NoFocus);  // unseen: a key must not press it
         connect(button, &QPushButton::clicked, this, [this, i] { open_tileset_window(i); });
     }
 

@@ -4,10 +4,28 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "core/ui/qt_colors.h"
 
 namespace vellumar {
+namespace {
+
+// Qt's file dialog reads its history and last folder from the user's "QtProject" settings
+// and writes them back whenever it closes, with no switch to stop it; a folder such as
+// /proc in that history can then hang a later dialog. Settings under a path that can never
+// be a folder are neither found nor created, whoever runs the program.
+void keep_qt_settings_off_disk() {
+    const QString nowhere = QStringLiteral("/dev/null/vellumar");
+    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        QSettings::setPath(QSettings::NativeFormat, scope, nowhere);
+        QSettings::setPath(QSettings::IniFormat, scope, nowhere);
+    }
+}
+
+}  // namespace
+
+QtDialogPort::QtDialogPort() { keep_qt_settings_off_disk(); }
 
 QStringList qt_name_filters(const std::string& filter) {
     QStringList parts = QString::fromStdString(filter).split('|');
@@ -72,6 +90,8 @@ MessageAnswer QtDialogPort::message(const std::string& text, const std::string& 
 std::optional<std::string> QtDialogPort::file_dialog(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(parent_, QString::fromStdString(request.title),
                        QString::fromStdString(request.initial_folder));
+    // A platform's own dialog keeps its own history of folders.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(qt_name_filters(request.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

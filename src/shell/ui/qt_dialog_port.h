@@ -10,6 +10,10 @@ namespace vellumar {
 
 class QtDialogPort final : public DialogPort {
 public:
+    // Only path.txt and the user's maps outlive the program: from here on Qt's own dialog
+    // state (a file dialog's history and last folder) is neither read nor written.
+    QtDialogPort();
+
     // Dialogs are centred on the parent once it is set.
     void set_parent(QWidget* parent) { parent_ = parent; }
 

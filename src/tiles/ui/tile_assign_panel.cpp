@@ -20,6 +20,45 @@ namespace {
 
 constexpr QSize kPreviewSize{169, 217};
 
+// A tile-set file list. Its selection is always its slot's file: the panel binds every
+// move of the selection (mouse, arrow keys, type-ahead), nothing clears it, and a click on
+// the file already selected counts as choosing it again.
+class FileList final : public QListWidget {
+public:
+    explicit FileList(QWidget* parent) : QListWidget(parent) {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+
+    // The press of this click found the item already selected: the selection did not
+    // move, so the click is the choice.
+    bool chosen_again(QListWidgetItem* item) const {
+        return selected_at_press_.isValid() && indexFromItem(item) == selected_at_press_;
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QList<QListWidgetItem*> selected = selectedItems();
+        selected_at_press_ = selected.isEmpty() ? QPersistentModelIndex()
+                                                : QPersistentModelIndex(indexFromItem(selected[0]));
+        QListWidget::mousePressEvent(event);
+    }
+
+    // A click below the files, Ctrl+click and Ctrl+Space would leave the list showing no
+    // file while the slot keeps one.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+        if (!index.isValid() ||
+            (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))) {
+            return QItemSelectionModel::NoUpdate;
+        }
+        return command;
+    }
+
+private:
+    QPersistentModelIndex selected_at_press_;
+};
+
 }  // namespace
 
 TileAssignPanel::TileAssignPanel(QWidget* parent) : QFrame(parent) {
@@ -33,13 +72,19 @@ TileAssignPanel::TileAssignPanel(QWidget* parent) : QFrame(parent) {
         auto* caption = new QLabel(QString("Tile Set %1").arg(i + 1), this);
         caption->setObjectName(QString("lblTileSet%1").arg(i + 1));
         caption->setStyleSheet("font-weight: bold;");
-        lists_[i] = new QListWidget(this);
+        auto* files = new FileList(this);
+        lists_[i] = files;
         lists_[i]->setObjectName(QString("File%1").arg(i + 1));
         lists_[i]->setMinimumSize(170, 110);
         lists->addWidget(caption, (i / 2) * 2, i % 2);
         lists->addWidget(lists_[i], (i / 2) * 2 + 1, i % 2);
-        connect(lists_[i], &QListWidget::itemClicked, this,
-                [this, i](QListWidgetItem* item) { emit fileChosen(i, item->text()); });
+        connect(files, &QListWidget::itemSelectionChanged, this, [this, i, files] {
+            QList<QListWidgetItem*> selected = files->selectedItems();
+            if (!selected.isEmpty()) emit fileChosen(i, selected[0]->text());
+        });
+        connect(files, &QListWidget::itemClicked, this, [this, i, files](QListWidgetItem* item) {
+            if (files->chosen_again(item)) emit fileChosen(i, item->text());
+        });
     }
     body->addLayout(lists);
 

@@ -33,7 +33,8 @@ public:
     QListWidget* file_list(int index) const { return lists_[index]; }
 
 signals:
-    // A file clicked in list `index` (0..3); clicking the selected one again counts too.
+    // A file chosen in list `index` (0..3): the list's selection moved to it (by mouse,
+    // keys or type-ahead), or the selected file was clicked again.
     void fileChosen(int index, const QString& file_name);
     void okClicked();
 

@@ -1,8 +1,10 @@
 #include "board/ui/splash_window.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include "board/ui/animation_player.h"
+#include "core/ui/surface_view.h"
 #include "shell/ui/application.h"
 #include "shell/ui/main_window.h"
 #include "support/main_window_fixture.h"
@@ -50,6 +52,24 @@ TEST_F(SplashTest, KeyPressHandsOverAtOnceEvenWithoutAMovie) {
     EXPECT_FALSE(application->splash().isVisible());
     EXPECT_TRUE(application->main_window().isVisible());
     EXPECT_EQ(application->main_window().board().map.get_pixel(100, 100), colors::black);
+}
+
+TEST_F(SplashTest, TheSplashTakesTheKeyboardWhenShown) {
+    start(false);
+    SplashWindow& splash = application->splash();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&splash));
+    EXPECT_EQ(QApplication::focusWidget(), &splash);
+}
+
+TEST_F(SplashTest, AfterTheHandOffTheBoardHasTheKeyboard) {
+    start(false);
+    QTest::keyClick(&application->splash(), Qt::Key_Escape);
+    MainWindow& main = application->main_window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(QApplication::focusWidget(), main.board_view());
+    // A stray Space does nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(dialogs.file_requests.empty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include "board/ui/folder_chooser.h"
 #include "core/bmp_file.h"
 #include "core/ui/surface_view.h"
+#include "shell/ui/click_label.h"
 #include "shell/ui/image_button.h"
 #include "support/main_window_fixture.h"
 
@@ -237,6 +239,79 @@ TEST_F(Settings, BrowseChoosesAFolderIntoPathTxt) {
     std::ifstream in(app.path("path.txt"), std::ios::binary);
     std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(contents, target.toStdString() + "\r\n");
+}
+
+using Look = MainWindowFixture;
+
+TEST_F(Look, SettingsLinkIsGreenUnderThePointerAndOrangeOverThePanel) {
+    load();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* link = find("lblSettings");
+    QWidget* panel = find("Picture3");
+    struct Move {
+        QWidget* over;
+        QPoint at;
+        ColorRef colour;
+    };
+    const Move moves[] = {
+        {panel, {2, 300}, colors::orange}, {link, link->rect().center(), colors::green},
+        {link, {2, 2}, colors::green},  // a second move over it keeps it
+        {panel, {2, 300}, colors::orange}, {link, link->rect().center(), colors::green},
+    };
+    for (const Move& move : moves) {
+        QTest::mouseMove(move.over, move.at);
+        EXPECT_EQ(window->settings_link_colour(), move.colour)
+            << move.over->objectName().toStdString() << " " << move.at.x() << "," << move.at.y();
+    }
+    click(link);
+    EXPECT_EQ(window->settings_link_colour(), colors::orange);  // the click turns it back
+}
+
+TEST_F(Look, ImageButtonsTakeAnyMouseButton) {
+    load();
+    auto* button = find<ImageButton>("imgNewMap");
+    for (Qt::MouseButton pressed : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mousePress(button, pressed);
+        EXPECT_TRUE(button->shows_pressed()) << pressed;
+        QTest::mouseRelease(button, pressed);
+        EXPECT_FALSE(button->shows_pressed()) << pressed;
+        EXPECT_FALSE(find("frmNewMap")->isHidden()) << pressed;
+        click(find<QPushButton>("cmdCancelNewMap"));
+    }
+    EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"new.wav", "new.wav", "new.wav"}));
+}
+
+// Sets the application's button colour for one test.
+class ButtonFace {
+public:
+    ButtonFace() : saved_(QApplication::palette()) {}
+    ~ButtonFace() { QApplication::setPalette(saved_); }
+    void set(QColor colour) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Button, colour);
+        QApplication::setPalette(palette);
+    }
+
+private:
+    QPalette saved_;
+};
+
+TEST_F(Look, DeleteModeOffHasTheSystemsButtonFace) {
+    ButtonFace face;
+    face.set(QColor(0x21, 0x43, 0x65));
+    load();
+    auto* label = find<ClickLabel>("lblDelMode");
+    EXPECT_EQ(label->text(), "Delete Mode OFF");
+    EXPECT_EQ(label->back_color(), rgb(0x21, 0x43, 0x65));
+    click(label);
+    EXPECT_EQ(label->text(), "Delete Mode ON");
+    EXPECT_EQ(label->back_color(), colors::red);
+    click(label);
+    EXPECT_EQ(label->back_color(), rgb(0x21, 0x43, 0x65));
+    // The desktop's colours change while the program runs.
+    face.set(QColor(0xA0, 0xB0, 0xC0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label->back_color(), rgb(0xA0, 0xB0, 0xC0));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "core/bmp_file.h"
 #include "shell/ui/image_button.h"
@@ -58,6 +60,53 @@ TEST_F(TileAssignTest, ChoosingAFileBindsItAndPreviewsIt) {
     auto* preview = find<QLabel>("imgPreview2");
     ASSERT_FALSE(preview->pixmap().isNull());
     EXPECT_EQ(preview->pixmap().size(), QSize(169, 217));  // stretched to the area
+}
+
+// However the list's selection moves, the slot holds the file the list shows, and each
+// choice runs the file-choice steps once.
+TEST_F(TileAssignTest, KeysAndTypeAheadBindTheFileTheListShows) {
+    load();
+    open_panel();
+    QListWidget* files = list(1);
+    auto click_on = [&](const char* name, Qt::KeyboardModifiers modifiers = {}) {
+        QRect where = files->visualItemRect(files->findItems(name, Qt::MatchExactly).first());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, modifiers, where.center());
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* bound;
+        int cues;  // right.wav so far
+    };
+    const Step steps[] = {
+        {"click", [&] { click_on("Bricks.bmp"); }, "Bricks.bmp", 1},
+        {"arrow down", [&] { QTest::keyClick(files, Qt::Key_Down); }, "Broken.bmp", 2},
+        {"type-ahead", [&] { QTest::keyClicks(files, "ro"); }, "Rock.bmp", 3},
+        {"arrow up", [&] { QTest::keyClick(files, Qt::Key_Up); }, "Broken.bmp", 4},
+        {"home", [&] { QTest::keyClick(files, Qt::Key_Home); }, "Bricks.bmp", 5},
+        {"click the selected again", [&] { click_on("Bricks.bmp"); }, "Bricks.bmp", 6},
+        {"click another", [&] { click_on("Rock.bmp"); }, "Rock.bmp", 7},
+        {"ctrl-click the selected", [&] { click_on("Rock.bmp", Qt::ControlModifier); }, "Rock.bmp",
+         8},
+        {"click below the files",
+         [&] {
+             QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, {5, 100});
+         },
+         "Rock.bmp", 8},
+        {"ctrl-space", [&] { QTest::keyClick(files, Qt::Key_Space, Qt::ControlModifier); },
+         "Rock.bmp", 8},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(window->tileset_slots()[1].file_name, step.bound) << step.what;
+        QList<QListWidgetItem*> shown = files->selectedItems();
+        ASSERT_EQ(shown.size(), 1) << step.what;
+        EXPECT_EQ(shown.first()->text().toStdString(), step.bound) << step.what;
+        auto names = cue.cue_names();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "right.wav"), step.cues) << step.what;
+    }
+    EXPECT_EQ(window->tileset_slots()[0].file_name, "");  // the other lists stay as they were
+    EXPECT_FALSE(find<QLabel>("imgPreview2")->pixmap().isNull());
 }
 
 TEST_F(TileAssignTest, PreviewOffHidesItAndKeepsTheLastPreviewed) {
