@@ -63,22 +63,32 @@ private:
     // Whole blocks are tested first, a loop the compiler turns into vector code, because
     // board rows are mostly long runs of one colour.
     int skip(const ColorRef* p, int x, int count, bool matching) const {
-        constexpr int kBlock = 16;
+        return matching ? skip_matching(p, x, count) : skip_others(p, x, count);
+    }
+
+    int skip_matching(const ColorRef* p, int x, int count) const {
+        constexpr int kBlock = 64;
+        const ColorRef target = target_;
         while (x + kBlock <= count) {
-            if (matching) {
-                ColorRef differ = 0;
-                for (int i = 0; i < kBlock; ++i) differ |= p[x + i] ^ target_;
-                if (differ & 0xFFFFFF) break;
-            } else {
-                int matches = 0;
-                for (int i = 0; i < kBlock; ++i) {
-                    matches += ((p[x + i] ^ target_) & 0xFFFFFF) == 0;
-                }
-                if (matches) break;
-            }
+            ColorRef differ = 0;
+            for (int i = 0; i < kBlock; ++i) differ |= p[x + i] ^ target;
+            if (differ & 0xFFFFFF) break;
             x += kBlock;
         }
-        while (x < count && (((p[x] ^ target_) & 0xFFFFFF) == 0) == matching) ++x;
+        while (x < count && ((p[x] ^ target) & 0xFFFFFF) == 0) ++x;
+        return x;
+    }
+
+    int skip_others(const ColorRef* p, int x, int count) const {
+        constexpr int kBlock = 16;
+        const ColorRef target = target_;
+        while (x + kBlock <= count) {
+            int matches = 0;
+            for (int i = 0; i < kBlock; ++i) matches += ((p[x + i] ^ target) & 0xFFFFFF) == 0;
+            if (matches) break;
+            x += kBlock;
+        }
+        while (x < count && ((p[x] ^ target) & 0xFFFFFF) != 0) ++x;
         return x;
     }
 

@@ -228,6 +228,36 @@ TEST(DrawingTools, FloodFillPaintsTheRegionInTheFillType) {
     }
 }
 
+// Ragged regions with holes and diagonal-only contacts: the tool paints what the surface's
+// own flood fill paints.
+TEST(DrawingTools, FloodFillFindsRaggedRegions) {
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        Surface ragged(90, 60);
+        std::uint32_t state = seed;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 90; ++x) {
+                state = state * 1664525u + 1013904223u;
+                if ((state >> 24) < 100) ragged.set_pixel(x, y, colors::white);
+            }
+        }
+        const Picture board = ragged.snapshot();
+        for (int option : {0, 6}) {
+            PaintRig rig(board);
+            select_fill_type(option, rig.paint, rig.board);
+            rig.tool(PaintTool::FloodFill);
+            const ColorRef target = rig.board.mapstore.get_pixel(45, 30);
+            rig.press(45, 30);
+            const Surface expected = drawn(board, 1, [&](Surface& s) {
+                s.set_fill_color(colors::yellow);
+                s.set_fill_style(FillStyle(rig.paint.fill_type));
+                s.flood_fill(45, 30, target);
+            });
+            EXPECT_TRUE(same(rig.board.map, expected)) << seed;
+            EXPECT_TRUE(same(rig.board.mapstore, expected)) << seed;
+        }
+    }
+}
+
 TEST(DrawingTools, FloodFillOverItsOwnColourChangesNothing) {
     for (int option : {0, 5}) {
         PaintRig rig(framed_board());

@@ -58,6 +58,21 @@ TEST_F(OptionsFixture, SelectingAToolRunsItsExtraSteps) {
     }
 }
 
+TEST(ToolTable, EveryStoredParameterHasOneRippleButton) {
+    const PaintState fresh;
+    int buttons_with_parameter = 0;
+    for (const ToolButton& b : tool_buttons()) {
+        EXPECT_EQ(int(b.tool), b.index);
+        const bool stored = !fresh.tool_params[std::size_t(b.index)].empty();
+        buttons_with_parameter += stored;
+        int ripples = 0;
+        for (const RippleButton& r : ripple_buttons()) ripples += r.tool_index == b.index;
+        EXPECT_EQ(ripples, stored ? 1 : 0) << b.tooltip;
+    }
+    EXPECT_EQ(buttons_with_parameter, 8);
+    EXPECT_EQ(tool_buttons().size(), 14u);
+}
+
 TEST_F(OptionsFixture, OnlyTheSelectedToolButtonIsRed) {
     rig.tool(PaintTool::SlantedStroke);
     for (const ToolButton& b : tool_buttons()) {
