@@ -44,7 +44,9 @@ void measure_ellipse(PaintState& p) {
     p.ellipse_aspect = paint_aspect(p.ellipse_point, p.ellipse_start);
 }
 
-// The drag step of the shapes: XOR pen, no fill, the band colour from the left colour.
+// Bands take their colour from the left colour as it is now, at the press as on every
+// drag event, so each erase draws in the colour its band was drawn in; the straight line
+// turns black and white into blue like the shapes do.
 void start_band(BoardPen& pen, PaintContext& c) {
     c.paint.rubber_color = rubber_color_for(c.editor.paint_color_left);
     pen.set_draw_mode(DrawMode::XorPen);

@@ -178,13 +178,18 @@ TEST_F(OptionsFixture, AParameterEditedForAnotherToolActsAtOnce) {
 
 TEST_F(OptionsFixture, AFillTypeActsAtOnceWhateverTheTool) {
     rig.tool(PaintTool::Circle);
+    const int expected[7] = {0, 2, 3, 4, 5, 6, 7};
     for (int i = 0; i < 7; ++i) {
         select_fill_type(i, rig.paint, rig.board);
-        const int expected[7] = {0, 2, 3, 4, 5, 6, 7};
         EXPECT_EQ(rig.paint.fill_type, expected[i]);
         EXPECT_EQ(int(map.fill_style()), expected[i]);
         EXPECT_EQ(int(store.fill_style()), expected[i]);
     }
+    // The outline tools draw their bands, and so their shapes, without a fill.
+    rig.press(10, 10);
+    rig.drag(15, 10);
+    EXPECT_EQ(map.fill_style(), FillStyle::Transparent);
+    EXPECT_EQ(store.fill_style(), FillStyle::Transparent);
 }
 
 TEST_F(OptionsFixture, ColourBoxesTakeTheLastAcceptedColourOnCancel) {
