@@ -34,6 +34,8 @@ struct EditorState {
     ColorRef paint_color_left = colors::yellow;
     ColorRef paint_color_right = colors::white;
     float brush_size = 1;
+    // The colour chooser's colour: the last one accepted in any colour chooser.
+    ColorRef chooser_color = colors::black;
     bool music_on = true;
     bool effects_on = true;
 };

@@ -9,6 +9,12 @@ void push_snapshot(UndoRing& ring, int& next, int& count) {
     ring.redoable = 0;
 }
 
+void clear_history(UndoRing& ring, int& next, int& count) {
+    next = 1;
+    count = 0;
+    ring.redoable = 0;
+}
+
 bool undo(UndoRing& ring, int& next, int& count, Board& board) {
     if (count == 0) return false;
     --count;

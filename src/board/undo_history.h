@@ -28,6 +28,9 @@ inline int slot_after(int p) { return p == 3 ? 1 : p + 1; }
 // Records ring.before_action as the newest undo step.
 void push_snapshot(UndoRing& ring, int& next, int& count);
 
+// Empties the ring's history (pointer 1, count 0, nothing to redo); the slot pictures stay.
+void clear_history(UndoRing& ring, int& next, int& count);
+
 // Returns false (and changes nothing) when there is nothing to undo or redo; otherwise
 // both board surfaces take the restored picture at once.
 bool undo(UndoRing& ring, int& next, int& count, Board& board);

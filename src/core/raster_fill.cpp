@@ -20,11 +20,14 @@ struct Run {
 // for. The search then walks runs, not pixels: a run joins the runs above and below that
 // share a column with it, and each run is taken at most once (its seen mark), which keeps
 // the search right when the paint leaves the target colour in place.
+//
+// read_row(y, fn) hands row y to fn(const ColorRef* run, int x, int count) as one or more
+// runs of contiguous pixels, left to right.
+template <typename RowReader>
 class TargetRuns {
 public:
-    TargetRuns(const ColorRef* pixels, int width, int height, ColorRef target)
-        : pixels_(pixels),
-          width_(width),
+    TargetRuns(RowReader read_row, int height, ColorRef target)
+        : read_row_(std::move(read_row)),
           target_(target),
           rows_(std::size_t(height)),
           found_(std::size_t(height), false) {}
@@ -32,60 +35,74 @@ public:
     std::vector<Run>& row(int y) {
         if (!found_[std::size_t(y)]) {
             found_[std::size_t(y)] = true;
-            scan(y, rows_[std::size_t(y)]);
+            std::vector<Run>& runs = rows_[std::size_t(y)];
+            read_row_(y, [&](const ColorRef* p, int x0, int count) { scan(p, x0, count, runs); });
         }
         return rows_[std::size_t(y)];
     }
 
 private:
-    void scan(int y, std::vector<Run>& runs) const {
-        const ColorRef* p = pixels_ + std::size_t(y) * width_;
+    // Adds the runs of one stretch of a row; a run that goes on from the previous stretch
+    // extends the last one.
+    void scan(const ColorRef* p, int x0, int count, std::vector<Run>& runs) const {
         int x = 0;
-        while (x < width_) {
-            x = skip(p, x, false);
-            if (x == width_) break;
+        while (x < count) {
+            x = skip(p, x, count, false);
+            if (x == count) break;
             const int start = x;
-            x = skip(p, x, true);
-            runs.push_back({start, x - 1, false});
+            x = skip(p, x, count, true);
+            if (start == 0 && !runs.empty() && runs.back().x1 == x0 - 1) {
+                runs.back().x1 = x0 + x - 1;
+            } else {
+                runs.push_back({x0 + start, x0 + x - 1, false});
+            }
         }
     }
 
     // The first column from x on whose match with the target differs from `matching`.
     // Whole blocks are tested first, a loop the compiler turns into vector code, because
     // board rows are mostly long runs of one colour.
-    int skip(const ColorRef* p, int x, bool matching) const {
-        constexpr int kBlock = 16;
-        while (x + kBlock <= width_) {
-            if (matching) {
-                ColorRef differ = 0;
-                for (int i = 0; i < kBlock; ++i) differ |= p[x + i] ^ target_;
-                if (differ & 0xFFFFFF) break;
-            } else {
-                int matches = 0;
-                for (int i = 0; i < kBlock; ++i) {
-                    matches += ((p[x + i] ^ target_) & 0xFFFFFF) == 0;
-                }
-                if (matches) break;
-            }
+    int skip(const ColorRef* p, int x, int count, bool matching) const {
+        return matching ? skip_matching(p, x, count) : skip_others(p, x, count);
+    }
+
+    int skip_matching(const ColorRef* p, int x, int count) const {
+        constexpr int kBlock = 64;
+        const ColorRef target = target_;
+        while (x + kBlock <= count) {
+            ColorRef differ = 0;
+            for (int i = 0; i < kBlock; ++i) differ |= p[x + i] ^ target;
+            if (differ & 0xFFFFFF) break;
             x += kBlock;
         }
-        while (x < width_ && (((p[x] ^ target_) & 0xFFFFFF) == 0) == matching) ++x;
+        while (x < count && ((p[x] ^ target) & 0xFFFFFF) == 0) ++x;
         return x;
     }
 
-    const ColorRef* pixels_;
-    int width_;
+    int skip_others(const ColorRef* p, int x, int count) const {
+        constexpr int kBlock = 16;
+        const ColorRef target = target_;
+        while (x + kBlock <= count) {
+            int matches = 0;
+            for (int i = 0; i < kBlock; ++i) matches += ((p[x + i] ^ target) & 0xFFFFFF) == 0;
+            if (matches) break;
+            x += kBlock;
+        }
+        while (x < count && ((p[x] ^ target) & 0xFFFFFF) != 0) ++x;
+        return x;
+    }
+
+    RowReader read_row_;
     ColorRef target_;
     std::vector<std::vector<Run>> rows_;
     std::vector<bool> found_;
 };
 
-}  // namespace
-
-SpanSet flood_region(const ColorRef* pixels, int width, int height, int x, int y, ColorRef color) {
+template <typename RowReader>
+SpanSet search(RowReader read_row, int width, int height, int x, int y, ColorRef color) {
     SpanSet region(Rect{0, 0, width, height});
     if (x < 0 || y < 0 || x >= width || y >= height) return region;
-    TargetRuns runs(pixels, width, height, color & 0xFFFFFF);
+    TargetRuns<RowReader> runs(std::move(read_row), height, color & 0xFFFFFF);
 
     auto first_reaching = [](std::vector<Run>& row, int x0) {
         return std::lower_bound(row.begin(), row.end(), x0,
@@ -114,6 +131,22 @@ SpanSet flood_region(const ColorRef* pixels, int width, int height, int x, int y
         }
     }
     return region;
+}
+
+}  // namespace
+
+SpanSet flood_region(const ColorRef* pixels, int width, int height, int x, int y, ColorRef color) {
+    auto read_row = [pixels, width](int row, auto&& fn) {
+        fn(pixels + std::size_t(row) * width, 0, width);
+    };
+    return search(read_row, width, height, x, y, color);
+}
+
+SpanSet flood_region(const Surface& surface, int x, int y, ColorRef color) {
+    auto read_row = [&surface](int row, auto&& fn) {
+        surface.read_row(row, 0, surface.width(), fn);
+    };
+    return search(read_row, surface.width(), surface.height(), x, y, color);
 }
 
 }  // namespace vellumar

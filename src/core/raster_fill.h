@@ -4,6 +4,7 @@
 
 #include "core/color_ref.h"
 #include "core/raster_spans.h"
+#include "core/surface.h"
 
 namespace vellumar {
 
@@ -12,5 +13,9 @@ namespace vellumar {
 // outside or has another colour. Scanline search with an explicit stack, so a region the
 // size of the whole board needs no deep recursion.
 SpanSet flood_region(const ColorRef* pixels, int width, int height, int x, int y, ColorRef color);
+
+// The same region in a surface's drawing, read through its rows, so the search does not
+// depend on how the surface lays out its pixels.
+SpanSet flood_region(const Surface& surface, int x, int y, ColorRef color);
 
 }  // namespace vellumar

@@ -1,0 +1,208 @@
+// The paint tools on the full board, through the same handlers the board's mouse events
+// call: from the event to the pixels of Map and Mapstore, each against one plain memcpy of
+// the board's bytes (one surface). Repainting is not part of any figure.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "board/new_board.h"
+#include "paint/paint_mode.h"
+#include "paint/paint_options.h"
+#include "paint/paint_strokes.h"
+#include "support/baseline.h"
+
+namespace vellumar {
+namespace {
+
+constexpr std::size_t kBoardBytes = std::size_t(kBoardWidth) * kBoardHeight * 4;
+
+struct NoDialogs : DialogPort {
+    MessageAnswer message(const std::string&, const std::string&, MessageIcon,
+                          MessageButtons) override {
+        return MessageAnswer::Yes;
+    }
+    std::optional<std::string> save_file(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> open_file(const FileDialogRequest&) override { return {}; }
+    std::string input_box(const std::string&, const std::string&, const std::string&) override {
+        return "";
+    }
+    std::optional<ColorRef> choose_color(ColorRef) override { return {}; }
+};
+
+// A fresh board in Paint mode, as the window holds it.
+struct PaintBoard {
+    EditorState editor;
+    PaintState paint;
+    Board board;
+    UndoRing paint_ring, tile_ring;
+    NoDialogs dialogs;
+    PaintContext context{editor, paint, board, paint_ring, tile_ring, dialogs};
+
+    explicit PaintBoard(BoardType type = BoardType::BlackGrid) {
+        board.map.set_exact_damage(true);  // as the board view sets it
+        apply_board_colors(board, type);
+        draw_new_board(editor, board);
+        enter_paint_mode(context);
+        select_fill_type(0, paint, board);
+    }
+};
+
+struct DragCase {
+    PaintTool tool;
+    int brush_option;  // 0 "Small" (1) .. 4 "Huge" (40)
+    PointF press;
+    // The drag events alternate between these, so each one erases and draws a band of
+    // the stated size.
+    std::vector<PointF> path;
+};
+
+// Points at `radius` from `center`, at the given angles in degrees.
+std::vector<PointF> around(PointF center, float radius, std::initializer_list<float> degrees) {
+    std::vector<PointF> points;
+    for (float d : degrees) {
+        const float a = d * 3.14159265f / 180;
+        points.push_back({std::round(center.x + radius * std::cos(a)),
+                          std::round(center.y + radius * std::sin(a))});
+    }
+    return points;
+}
+
+// A zigzag of short steps across the board, as a quick free-hand stroke gives.
+std::vector<PointF> zigzag() {
+    std::vector<PointF> points;
+    for (int i = 0; i < 64; ++i) points.push_back({float(100 + i * 25), float(300 + (i % 2) * 15)});
+    return points;
+}
+
+constexpr PointF kCentre{962, 350};
+
+void BM_drag(benchmark::State& state, DragCase c) {
+    PaintBoard rig;
+    select_brush_option(c.brush_option, rig.context);
+    select_tool(int(c.tool), rig.context);
+    paint_mouse_down(MouseButton::Left, c.press.x, c.press.y, rig.context);
+    // The first drag detaches both surfaces from the committed pixels; the others are the
+    // steady drag events measured here.
+    paint_mouse_move(MouseButton::Left, c.path[0].x, c.path[0].y, rig.context);
+    std::size_t i = 1;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        const PointF p = c.path[i++ % c.path.size()];
+        PaintEventResult r = paint_mouse_move(MouseButton::Left, p.x, p.y, rig.context);
+        benchmark::DoNotOptimize(r);
+    }
+    bench::report_against_memcpy(state, watch, kBoardBytes);
+}
+BENCHMARK_CAPTURE(BM_drag, circle_r300,
+                  {PaintTool::Circle, 0, kCentre, around(kCentre, 300, {0, 90})})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_drag, circle_r300_brush40,
+                  {PaintTool::Circle, 4, kCentre, around(kCentre, 300, {0, 90})})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_drag, filled_circle_r300,
+                  {PaintTool::FilledCircle, 0, kCentre, around(kCentre, 300, {0, 90})})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_drag, ellipse_r300,
+                  {PaintTool::Ellipse, 0, kCentre, around(kCentre, 300, {30, 60})})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_drag, ellipse_r300_brush40,
+                  {PaintTool::Ellipse, 4, kCentre, around(kCentre, 300, {30, 60})})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_drag, filled_rectangle_800x500,
+                  {PaintTool::FilledRectangle, 0, {500, 100}, {{1300, 600}, {1299, 599}}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_drag, rectangle_800x500_brush40,
+                  {PaintTool::Rectangle, 4, {500, 100}, {{1300, 600}, {1299, 599}}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_drag, straight_line_brush40,
+                  {PaintTool::StraightLine, 4, {100, 100}, {{1800, 600}, {1700, 650}}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_drag, free_line_brush40, {PaintTool::FreeLine, 4, {100, 300}, zigzag()})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_drag, fan_brush40,
+                  {PaintTool::Fan, 4, {200, 100}, {{1700, 600}, {1500, 650}, {1800, 400}}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_drag, eraser_brush40, {PaintTool::Eraser, 4, {100, 300}, zigzag()})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_drag, slanted_stroke_brush40,
+                  {PaintTool::SlantedStroke, 4, {100, 300}, zigzag()})
+    ->Unit(benchmark::kMicrosecond);
+
+// The release of a filled 800 x 500 rectangle: the final box and its fill on both
+// surfaces, with the undo step. The press, the drag and the refresh tick are untimed.
+void BM_release_filled_rectangle_800x500(benchmark::State& state) {
+    PaintBoard rig;
+    select_tool(int(PaintTool::FilledRectangle), rig.context);
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        {
+            bench::UntimedScope untimed(state, watch);
+            paint_mouse_down(MouseButton::Left, 500, 100, rig.context);
+            paint_mouse_move(MouseButton::Left, 1300, 600, rig.context);
+        }
+        paint_mouse_up(MouseButton::Left, 1300, 600, rig.context);
+        bench::UntimedScope untimed(state, watch);
+        commit(rig.board.map, rig.board.mapstore);
+    }
+    bench::report_against_memcpy(state, watch, kBoardBytes);
+}
+BENCHMARK(BM_release_filled_rectangle_800x500)->Unit(benchmark::kMicrosecond);
+
+// A press that flood-fills the whole board, right after the refresh tick's commit as in
+// the editor, so it includes leaving the committed pixels on both surfaces. The colours
+// alternate so every fill covers the board; the release and the tick are untimed.
+void BM_flood_fill_whole_board(benchmark::State& state) {
+    PaintBoard rig(BoardType::BlackNoGrid);
+    select_tool(int(PaintTool::FloodFill), rig.context);
+    const ColorRef colours[2] = {colors::yellow, colors::black};
+    int i = 0;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        rig.editor.paint_color_left = colours[i++ % 2];
+        paint_mouse_down(MouseButton::Left, 962, 350, rig.context);
+        bench::UntimedScope untimed(state, watch);
+        paint_mouse_up(MouseButton::Left, 962, 350, rig.context);
+        commit(rig.board.map, rig.board.mapstore);
+    }
+    bench::report_against_memcpy(state, watch, kBoardBytes);
+}
+BENCHMARK(BM_flood_fill_whole_board)->Unit(benchmark::kMicrosecond);
+
+// The same fill on surfaces that already left the committed pixels (a second fill before
+// the tick), which shows the share of the copies above.
+void BM_flood_fill_whole_board_detached(benchmark::State& state) {
+    PaintBoard rig(BoardType::BlackNoGrid);
+    select_tool(int(PaintTool::FloodFill), rig.context);
+    rig.board.map.set_pixel(0, 0, colors::black);  // detaches both from the commit
+    rig.board.mapstore.set_pixel(0, 0, colors::black);
+    const ColorRef colours[2] = {colors::yellow, colors::black};
+    int i = 0;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        rig.editor.paint_color_left = colours[i++ % 2];
+        paint_mouse_down(MouseButton::Left, 962, 350, rig.context);
+    }
+    bench::report_against_memcpy(state, watch, kBoardBytes);
+}
+BENCHMARK(BM_flood_fill_whole_board_detached)->Unit(benchmark::kMicrosecond);
+
+// The first event of a stroke after the refresh tick, here a dot: it pays for both
+// surfaces leaving the committed pixels.
+void BM_press_point_after_commit(benchmark::State& state) {
+    PaintBoard rig;
+    select_tool(int(PaintTool::Point), rig.context);
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        paint_mouse_down(MouseButton::Left, 962, 350, rig.context);
+        bench::UntimedScope untimed(state, watch);
+        paint_mouse_up(MouseButton::Left, 962, 350, rig.context);
+        commit(rig.board.map, rig.board.mapstore);
+    }
+    bench::report_against_memcpy(state, watch, kBoardBytes);
+}
+BENCHMARK(BM_press_point_after_commit)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vellumar

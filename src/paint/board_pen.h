@@ -1,0 +1,47 @@
+#pragma once
+// Draws one primitive on both board surfaces, Map first and then Mapstore with the same
+// arguments, and keeps the rectangle of Map that the drawing may have changed, so the
+// board view repaints only that.
+
+#include <optional>
+
+#include "board/board.h"
+#include "core/rect.h"
+#include "core/surface.h"
+#include "paint/paint_state.h"
+
+namespace vellumar {
+
+class BoardPen {
+public:
+    explicit BoardPen(Board& board) : board_(board) {}
+
+    void set_draw_mode(DrawMode mode);
+    void set_fill_style(FillStyle style);
+    void set_fill_color(ColorRef color);
+    void set_draw_width(int width);
+
+    // Positions are board pixels; they round half to even to whole pixels and throw
+    // OverflowError when they cannot.
+    void point(PointF at, ColorRef color);
+    // A dot in each surface's own back colour.
+    void erase_point(PointF at);
+    void line(PointF from, PointF to, ColorRef color);
+    void circle(PointF center, float radius, ColorRef color, std::optional<float> aspect = {});
+    void box(PointF corner1, PointF corner2, ColorRef color);
+    // Paints the region of the colour that Mapstore shows at `at`, on each surface from its
+    // own pixels, with the surface's fill colour and fill style.
+    void flood_fill(PointF at);
+
+    const Rect& repaint() const { return repaint_; }
+
+private:
+    // Adds the pixels from (left, top) to (right, bottom), both included, widened by the
+    // pen's reach.
+    void touch(double left, double top, double right, double bottom);
+
+    Board& board_;
+    Rect repaint_;
+};
+
+}  // namespace vellumar

@@ -1,0 +1,323 @@
+#include "paint/paint_strokes.h"
+
+#include <cmath>
+#include <exception>
+
+#include "core/number_rules.h"
+#include "paint/board_pen.h"
+
+namespace vellumar {
+
+namespace {
+
+constexpr std::int16_t kRipple = 2;  // tool_value of "2 = Ripple Effect"
+constexpr float kFlatAspect = 100;   // the aspect when the division fails
+
+bool ripple(const PaintState& p) { return p.tool_value == kRipple; }
+
+bool is_tool(const PaintState& p, PaintTool a, PaintTool b) {
+    return p.active_tool == a || p.active_tool == b;
+}
+
+// Rubber bands are drawn with the XOR pen, so drawing the same band again erases it. Each
+// is drawn from the stroke's fields as they stand, which is how the erasing step finds
+// the band it drew last.
+void draw_line_band(BoardPen& pen, const PaintState& p) {
+    pen.line(p.line_start, p.line_end, p.rubber_color);
+}
+void draw_circle_band(BoardPen& pen, const PaintState& p) {
+    pen.circle(p.circle_center, p.circle_radius, p.rubber_color);
+}
+void draw_ellipse_band(BoardPen& pen, const PaintState& p) {
+    pen.circle(p.ellipse_center, p.ellipse_radius, p.rubber_color, p.ellipse_aspect);
+}
+void draw_box_band(BoardPen& pen, const PaintState& p) {
+    pen.box(p.box_start, p.box_end, p.rubber_color);
+}
+
+void measure_circle(PaintState& p) {
+    p.circle_radius = paint_distance(p.circle_center, p.circle_point);
+}
+
+void measure_ellipse(PaintState& p) {
+    p.ellipse_radius = paint_distance(p.ellipse_center, p.ellipse_point);
+    p.ellipse_aspect = paint_aspect(p.ellipse_point, p.ellipse_start);
+}
+
+// Bands take their colour from the left colour as it is now, at the press as on every
+// drag event, so each erase draws in the colour its band was drawn in; the straight line
+// turns black and white into blue like the shapes do.
+void start_band(BoardPen& pen, PaintContext& c) {
+    c.paint.rubber_color = rubber_color_for(c.editor.paint_color_left);
+    pen.set_draw_mode(DrawMode::XorPen);
+}
+
+void slanted_stroke(BoardPen& pen, PaintContext& c) {
+    PaintState& p = c.paint;
+    if (c.editor.brush_size == 1 || c.editor.brush_size == 3) pen.set_draw_width(3);
+    p.slant_end = {p.pointer_pos.x - p.tool_value, p.pointer_pos.y + p.tool_value};
+    pen.line(p.pointer_pos, p.slant_end, p.current_color);
+}
+
+void press(MouseButton button, PaintContext& c, BoardPen& pen) {
+    PaintState& p = c.paint;
+    if (!p.active_tool) return;
+    switch (*p.active_tool) {
+        case PaintTool::StraightLine:
+            p.line_start = p.line_end = p.pointer_pos;
+            break;
+        case PaintTool::Point:
+            pen.point(p.pointer_pos, p.current_color);
+            break;
+        case PaintTool::Circle:
+        case PaintTool::FilledCircle:
+            p.circle_center = p.circle_point = p.pointer_pos;
+            p.circle_filled = p.active_tool == PaintTool::FilledCircle;
+            start_band(pen, c);
+            measure_circle(p);
+            draw_circle_band(pen, p);
+            p.band_shown = true;
+            break;
+        case PaintTool::Ellipse:
+        case PaintTool::FilledEllipse:
+            p.ellipse_start = p.ellipse_center = p.ellipse_point = p.pointer_pos;
+            p.ellipse_filled = p.active_tool == PaintTool::FilledEllipse;
+            start_band(pen, c);
+            p.ellipse_radius = paint_distance(p.ellipse_center, p.ellipse_point);
+            p.ellipse_aspect = 1;  // the press draws without an aspect
+            draw_ellipse_band(pen, p);
+            p.band_shown = true;
+            break;
+        case PaintTool::Rectangle:
+        case PaintTool::FilledRectangle:
+            pen.set_fill_color(c.editor.paint_color_right);
+            p.box_filled = p.active_tool == PaintTool::FilledRectangle;
+            p.box_start = p.box_end = p.pointer_pos;
+            break;
+        case PaintTool::Eraser:
+            pen.erase_point(p.pointer_pos);
+            break;
+        case PaintTool::FreeLine:
+        case PaintTool::Fan:
+            p.stroke_last = p.pointer_pos;
+            break;
+        case PaintTool::ColorPicker: {
+            const ColorRef picked =
+                c.board.map.get_pixel(to_int32(p.pointer_pos.x), to_int32(p.pointer_pos.y));
+            if (picked == kNoPixel) break;  // off the board: no colour to take
+            (button == MouseButton::Left ? c.editor.paint_color_left : c.editor.paint_color_right) =
+                picked;
+            break;
+        }
+        case PaintTool::SlantedStroke:
+            slanted_stroke(pen, c);
+            break;
+        case PaintTool::FloodFill:
+            pen.set_fill_color(p.current_color);
+            pen.flood_fill(p.pointer_pos);
+            break;
+    }
+}
+
+void drag(PaintContext& c, BoardPen& pen) {
+    PaintState& p = c.paint;
+    if (!p.active_tool) return;
+    switch (*p.active_tool) {
+        case PaintTool::FreeLine:
+            pen.line(p.stroke_last, p.pointer_pos, p.current_color);
+            if (p.tool_value != 0) {
+                const PointF offset{p.stroke_last.x + p.tool_value, p.stroke_last.y + p.tool_value};
+                pen.line(offset, p.pointer_pos, p.current_color);
+            }
+            p.stroke_last = p.pointer_pos;
+            break;
+        case PaintTool::Fan:
+            pen.line(p.stroke_last, p.pointer_pos, p.current_color);
+            break;
+        case PaintTool::Eraser:
+            pen.erase_point(p.pointer_pos);
+            break;
+        case PaintTool::StraightLine:
+            start_band(pen, c);
+            if (p.band_shown) draw_line_band(pen, p);
+            p.line_end = p.pointer_pos;
+            draw_line_band(pen, p);
+            p.band_shown = true;
+            break;
+        case PaintTool::Circle:
+        case PaintTool::FilledCircle:
+            start_band(pen, c);
+            pen.set_fill_style(FillStyle::Transparent);
+            if (!ripple(p) && p.band_shown) draw_circle_band(pen, p);
+            p.circle_point = p.pointer_pos;
+            measure_circle(p);
+            draw_circle_band(pen, p);
+            p.band_shown = true;
+            break;
+        case PaintTool::Ellipse:
+        case PaintTool::FilledEllipse:
+            start_band(pen, c);
+            pen.set_fill_style(FillStyle::Transparent);
+            if (!ripple(p) && p.band_shown) draw_ellipse_band(pen, p);
+            p.ellipse_point = p.pointer_pos;
+            measure_ellipse(p);
+            draw_ellipse_band(pen, p);
+            p.band_shown = true;
+            break;
+        case PaintTool::Rectangle:
+        case PaintTool::FilledRectangle:
+            start_band(pen, c);
+            pen.set_fill_style(FillStyle::Transparent);
+            if (!ripple(p) && p.band_shown) draw_box_band(pen, p);
+            p.box_end = p.pointer_pos;
+            draw_box_band(pen, p);
+            p.band_shown = true;
+            break;
+        case PaintTool::SlantedStroke:
+            slanted_stroke(pen, c);
+            break;
+        case PaintTool::Point:
+        case PaintTool::ColorPicker:
+        case PaintTool::FloodFill:
+            break;
+    }
+}
+
+// The last rubber band goes before the final shape is drawn, so a release away from the
+// last drag position leaves no stray band; ripple bands stay by design.
+void erase_last_band(BoardPen& pen, const PaintState& p) {
+    if (!p.band_shown) return;
+    if (p.active_tool == PaintTool::StraightLine) {
+        draw_line_band(pen, p);
+    } else if (ripple(p)) {
+        return;
+    } else if (is_tool(p, PaintTool::Circle, PaintTool::FilledCircle)) {
+        draw_circle_band(pen, p);
+    } else if (is_tool(p, PaintTool::Ellipse, PaintTool::FilledEllipse)) {
+        draw_ellipse_band(pen, p);
+    } else if (is_tool(p, PaintTool::Rectangle, PaintTool::FilledRectangle)) {
+        draw_box_band(pen, p);
+    }
+}
+
+void release(PaintContext& c, BoardPen& pen) {
+    PaintState& p = c.paint;
+    if (!p.active_tool) return;
+    switch (*p.active_tool) {
+        case PaintTool::StraightLine:
+            p.line_end = p.pointer_pos;
+            pen.line(p.line_start, p.line_end, p.current_color);
+            break;
+        case PaintTool::Circle:
+        case PaintTool::FilledCircle:
+            p.circle_point = p.pointer_pos;
+            measure_circle(p);
+            if (p.circle_filled) {
+                pen.set_fill_color(c.editor.paint_color_right);
+                pen.set_fill_style(FillStyle(p.fill_type));
+            }
+            pen.circle(p.circle_center, p.circle_radius, p.current_color);
+            break;
+        case PaintTool::Ellipse:
+        case PaintTool::FilledEllipse:
+            p.ellipse_point = p.pointer_pos;
+            pen.set_fill_color(c.editor.paint_color_right);
+            if (p.ellipse_filled) pen.set_fill_style(FillStyle(p.fill_type));
+            measure_ellipse(p);
+            pen.circle(p.ellipse_center, p.ellipse_radius, p.current_color, p.ellipse_aspect);
+            break;
+        case PaintTool::Rectangle:
+        case PaintTool::FilledRectangle:
+            p.box_end = p.pointer_pos;
+            pen.set_fill_style(p.box_filled ? FillStyle(p.fill_type) : FillStyle::Transparent);
+            pen.box(p.box_start, p.box_end, p.current_color);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+float paint_distance(PointF a, PointF b) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    return std::isfinite(d) ? d : 0.0f;
+}
+
+float paint_aspect(PointF p, PointF s) {
+    const float across = std::abs(p.x - s.x);
+    if (across == 0) return kFlatAspect;
+    const float aspect = std::abs(p.y - s.y) / across;
+    return std::isfinite(aspect) ? aspect : kFlatAspect;
+}
+
+ColorRef rubber_color_for(ColorRef left_color) {
+    return left_color == colors::black || left_color == colors::white ? colors::blue : left_color;
+}
+
+PaintEventResult paint_mouse_down(MouseButton button, float x, float y, PaintContext& c) {
+    PaintEventResult result;
+    if (c.editor.edit_mode != EditMode::Paint) return result;
+    PaintState& p = c.paint;
+    c.paint_ring.before_action = c.board.map.picture();
+    if (button == MouseButton::Left) p.current_color = c.editor.paint_color_left;
+    if (button == MouseButton::Right) p.current_color = c.editor.paint_color_right;
+    p.pointer_pos = {x, y};
+    p.band_shown = false;
+    const ColorRef left = c.editor.paint_color_left, right = c.editor.paint_color_right;
+    BoardPen pen(c.board);
+    try {
+        press(button, c, pen);
+    } catch (const std::exception&) {
+        // A position that cannot be drawn ends the press; what was drawn stays.
+    }
+    result.repaint = pen.repaint();
+    result.colors_changed =
+        left != c.editor.paint_color_left || right != c.editor.paint_color_right;
+    return result;
+}
+
+PaintEventResult paint_mouse_move(MouseButton buttons, float x, float y, PaintContext& c) {
+    PaintEventResult result;
+    if (c.editor.edit_mode != EditMode::Paint) return result;
+    if (buttons != MouseButton::Left && buttons != MouseButton::Right) return result;
+    c.paint.pointer_pos = {x, y};
+    BoardPen pen(c.board);
+    try {
+        drag(c, pen);
+    } catch (const std::exception&) {
+        // As for the press: the event ends, the stroke goes on.
+    }
+    result.repaint = pen.repaint();
+    return result;
+}
+
+PaintEventResult paint_mouse_up(MouseButton, float x, float y, PaintContext& c) {
+    PaintEventResult result;
+    if (c.editor.edit_mode == EditMode::Paint) {
+        PaintState& p = c.paint;
+        BoardPen pen(c.board);
+        try {
+            erase_last_band(pen, p);
+        } catch (const std::exception&) {
+            // The band was drawn from these fields, so it can be drawn again.
+        }
+        pen.set_draw_mode(DrawMode::CopyPen);
+        p.band_shown = false;
+        p.pointer_pos = {x, y};
+        try {
+            release(c, pen);
+        } catch (const std::exception&) {
+            // The stroke still counts as one step below.
+        }
+        result.repaint = pen.repaint();
+        p.paint_changed = true;
+        result.start_refresh = true;
+        push_snapshot(c.paint_ring, c.editor.paint_undo_next, c.editor.paint_undo_count);
+    }
+    c.editor.dirty = true;
+    return result;
+}
+
+}  // namespace vellumar

@@ -1,0 +1,396 @@
+// The drawing tools' presses, drags and releases on both board surfaces, the bookkeeping of
+// each stroke, and the rectangle each event reports for repainting.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "paint/paint_rig.h"
+
+namespace vellumar {
+namespace {
+
+using testing::drawn;
+using testing::PaintRig;
+using testing::same;
+
+TEST(PaintGeometry, DistanceAndAspectHaveTheirFailureValues) {
+    constexpr float kInf = INFINITY;
+    EXPECT_FLOAT_EQ(paint_distance({0, 0}, {3, 4}), 5);
+    EXPECT_FLOAT_EQ(paint_distance({0, 0}, {kInf, 0}), 0);
+    EXPECT_FLOAT_EQ(paint_distance({0, 0}, {3e38f, 3e38f}), 0);  // the squares overflow
+    EXPECT_FLOAT_EQ(paint_aspect({100, 50}, {0, 0}), 0.5f);
+    EXPECT_FLOAT_EQ(paint_aspect({0, -20}, {0, 0}), 100);  // no horizontal movement
+    EXPECT_FLOAT_EQ(paint_aspect({5, 5}, {5, 5}), 100);
+    EXPECT_FLOAT_EQ(paint_aspect({30, 0}, {0, 0}), 0);
+    EXPECT_FLOAT_EQ(paint_aspect({1, kInf}, {0, 0}), 100);
+}
+
+// A press and a release at one point with every tool, and with none: brush "Medium" (3),
+// left colour yellow, on a grey board whose back colour is black.
+TEST(DrawingTools, APressWithoutMovement) {
+    constexpr int kX = 30, kY = 20;
+    struct Case {
+        std::optional<PaintTool> tool;
+        std::function<void(Surface&)> expected;
+    } cases[] = {
+        {std::nullopt, {}},
+        {PaintTool::Point, [](Surface& s) { s.draw_point(kX, kY, colors::yellow); }},
+        {PaintTool::StraightLine, [](Surface& s) { s.draw_line(kX, kY, kX, kY, colors::yellow); }},
+        {PaintTool::FreeLine, {}},
+        {PaintTool::Fan, {}},
+        {PaintTool::Circle, [](Surface& s) { s.draw_circle(kX, kY, 0, colors::yellow); }},
+        {PaintTool::FilledCircle, [](Surface& s) { s.draw_circle(kX, kY, 0, colors::yellow); }},
+        {PaintTool::Ellipse, [](Surface& s) { s.draw_circle(kX, kY, 0, colors::yellow); }},
+        {PaintTool::FilledEllipse, [](Surface& s) { s.draw_circle(kX, kY, 0, colors::yellow); }},
+        {PaintTool::Rectangle, [](Surface& s) { s.draw_box(kX, kY, kX, kY, colors::yellow); }},
+        {PaintTool::FilledRectangle,
+         [](Surface& s) { s.draw_box(kX, kY, kX, kY, colors::yellow); }},
+        {PaintTool::ColorPicker, {}},
+        {PaintTool::SlantedStroke,
+         [](Surface& s) { s.draw_line(kX, kY, kX - 30, kY + 30, colors::yellow); }},
+        {PaintTool::FloodFill, [](Surface& s) { s.draw_box(0, 0, 59, 39, colors::yellow, true); }},
+        {PaintTool::Eraser,
+         [](Surface& s) {
+             s.set_draw_width(8);  // brush size 3 and 5 more
+             s.draw_point(kX, kY, colors::black);
+         }},
+    };
+    const Picture grey = Picture::filled(60, 40, colors::grey);
+    for (const Case& c : cases) {
+        const std::string name = c.tool ? std::to_string(int(*c.tool)) : "none";
+        PaintRig rig(grey);
+        select_brush_option(1, rig.context);
+        if (c.tool) rig.tool(*c.tool);
+        rig.press(kX, kY);
+        PaintEventResult up = rig.release(kX, kY);
+        const Surface expected = drawn(grey, 3, c.expected);
+        EXPECT_TRUE(same(rig.board.map, expected)) << name;
+        EXPECT_TRUE(same(rig.board.mapstore, expected)) << name;
+        // Every release in paint mode is a stroke, with or without a tool.
+        EXPECT_TRUE(rig.paint.paint_changed) << name;
+        EXPECT_TRUE(rig.editor.dirty) << name;
+        EXPECT_TRUE(up.start_refresh) << name;
+        EXPECT_EQ(rig.editor.paint_undo_count, 1) << name;
+        EXPECT_TRUE(rig.paint_ring.undo[0].same_pixels(grey)) << name;
+    }
+}
+
+TEST(DrawingTools, OutsidePaintModeOnlyTheReleaseMarksTheBoard) {
+    PaintRig rig(Picture::filled(40, 40, colors::black));
+    rig.tool(PaintTool::Point);
+    rig.editor.edit_mode = EditMode::TileSet;
+    rig.press(10, 10);
+    rig.drag(20, 20);
+    PaintEventResult up = rig.release(20, 20);
+    EXPECT_EQ(rig.board.map.get_pixel(10, 10), colors::black);
+    EXPECT_TRUE(rig.editor.dirty);
+    EXPECT_FALSE(rig.paint.paint_changed);
+    EXPECT_FALSE(up.start_refresh);
+    EXPECT_EQ(rig.editor.paint_undo_count, 0);
+}
+
+// Each drag straight from the press point (150, 100) and released there.
+TEST(DrawingTools, EllipseSemiAxesFollowTheDrag) {
+    struct Case {
+        float dx, dy;
+        int half_width, half_height;  // of the pixels drawn, from the centre
+        float aspect;
+    } cases[] = {
+        {0, 50, 1, 50, 100},      // straight down: horizontal radius 50 / 100
+        {50, 0, 50, 0, 0},        // horizontal: flat, two radii wide
+        {100, 50, 112, 56, 0.5},  // semi-axes 111.8 and 55.9
+    };
+    for (const Case& c : cases) {
+        PaintRig rig(Picture::filled(320, 220, colors::black));
+        rig.tool(PaintTool::Ellipse);
+        rig.press(150, 100);
+        rig.drag(150 + c.dx, 100 + c.dy);
+        rig.release(150 + c.dx, 100 + c.dy);
+        EXPECT_FLOAT_EQ(rig.paint.ellipse_aspect, c.aspect);
+        EXPECT_NEAR(rig.paint.ellipse_radius, std::hypot(c.dx, c.dy), 1e-4);
+        int left = 320, right = -1, top = 220, bottom = -1;
+        for (int y = 0; y < 220; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                if (rig.board.mapstore.get_pixel(x, y) == colors::black) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+        EXPECT_EQ(Rect(150 - left, 100 - top, right - 150, bottom - 100),
+                  Rect(c.half_width, c.half_height, c.half_width, c.half_height))
+            << c.dx << "," << c.dy;
+    }
+}
+
+TEST(DrawingTools, FreeLineDrawsEachSegmentAgainFromTheOffsetPoint) {
+    const Picture black = Picture::filled(140, 100, colors::black);
+    PaintRig rig(black);
+    rig.tool(PaintTool::FreeLine);
+    ASSERT_TRUE(apply_ripple_answer(5, "20", rig.paint));
+    rig.press(40, 40);
+    rig.drag(100, 40);
+    rig.drag(110, 70);
+    rig.release(110, 70);
+    const Surface expected = drawn(black, 1, [](Surface& s) {
+        s.draw_line(40, 40, 100, 40, colors::yellow);
+        s.draw_line(60, 60, 100, 40, colors::yellow);
+        s.draw_line(100, 40, 110, 70, colors::yellow);
+        s.draw_line(120, 60, 110, 70, colors::yellow);
+    });
+    EXPECT_TRUE(same(rig.board.map, expected));
+    EXPECT_TRUE(same(rig.board.mapstore, expected));
+}
+
+TEST(DrawingTools, FanLinesAllStartAtThePressPoint) {
+    const Picture black = Picture::filled(100, 100, colors::black);
+    PaintRig rig(black);
+    rig.tool(PaintTool::Fan);
+    rig.press(50, 50, MouseButton::Right);
+    for (PointF p : {PointF{90, 10}, PointF{10, 80}, PointF{95, 95}}) rig.drag(p.x, p.y);
+    const Surface expected = drawn(black, 1, [](Surface& s) {
+        for (auto [x, y] : {std::pair{90, 10}, {10, 80}, {95, 95}}) {
+            s.draw_line(50, 50, x, y, colors::white);  // the right colour
+        }
+    });
+    EXPECT_TRUE(same(rig.board.map, expected));
+}
+
+TEST(DrawingTools, SlantedStrokeGoesDownLeftOrUpRight) {
+    struct Case {
+        const char* value;
+        int brush_option;
+        int width;
+    } cases[] = {{"30", 0, 3}, {"-30", 0, 3}, {"30", 1, 3}, {"30", 2, 9}};
+    const Picture black = Picture::filled(120, 120, colors::black);
+    for (const Case& c : cases) {
+        PaintRig rig(black);
+        select_brush_option(c.brush_option, rig.context);
+        rig.tool(PaintTool::SlantedStroke);
+        ASSERT_TRUE(apply_ripple_answer(8, c.value, rig.paint));
+        const int v = std::stoi(c.value);
+        rig.press(60, 50);
+        rig.drag(65, 55);
+        EXPECT_EQ(rig.board.map.draw_width(), c.width) << c.value;
+        EXPECT_EQ(rig.paint.slant_end, (PointF{65.f - v, 55.f + v}));
+        const Surface expected = drawn(black, c.width, [v](Surface& s) {
+            s.draw_line(60, 50, 60 - v, 50 + v, colors::yellow);
+            s.draw_line(65, 55, 65 - v, 55 + v, colors::yellow);
+        });
+        EXPECT_TRUE(same(rig.board.mapstore, expected)) << c.value;
+    }
+}
+
+TEST(DrawingTools, ThePickerTakesTheLeftColourOnlyWithTheLeftButton) {
+    struct Case {
+        MouseButton button;
+        ColorRef left, right;
+    } cases[] = {{MouseButton::Left, colors::cyan, colors::white},
+                 {MouseButton::Right, colors::yellow, colors::cyan},
+                 {MouseButton::Middle, colors::yellow, colors::cyan}};
+    for (const Case& c : cases) {
+        PaintRig rig(Picture::filled(40, 40, colors::cyan));
+        rig.tool(PaintTool::ColorPicker);
+        PaintEventResult down = rig.press(10, 10, c.button);
+        EXPECT_TRUE(down.colors_changed);
+        EXPECT_EQ(rig.editor.paint_color_left, c.left);
+        EXPECT_EQ(rig.editor.paint_color_right, c.right);
+        // Off the board there is no colour to take.
+        EXPECT_FALSE(rig.press(-1, 10, c.button).colors_changed);
+    }
+}
+
+// A white frame on black: the fill stays inside it.
+Picture framed_board() {
+    Surface s(120, 80);
+    s.draw_box(20, 10, 90, 60, colors::white);
+    return s.snapshot();
+}
+
+TEST(DrawingTools, FloodFillPaintsTheRegionInTheFillType) {
+    for (int option = 0; option < 7; ++option) {
+        const Picture board = framed_board();
+        PaintRig rig(board);
+        select_fill_type(option, rig.paint, rig.board);
+        rig.tool(PaintTool::FloodFill);
+        PaintEventResult down = rig.press(50, 30);
+        const Surface expected = drawn(board, 1, [&](Surface& s) {
+            s.set_fill_color(colors::yellow);
+            s.set_fill_style(FillStyle(rig.paint.fill_type));
+            s.flood_fill(50, 30, colors::black);
+        });
+        EXPECT_TRUE(same(rig.board.map, expected)) << option;
+        EXPECT_TRUE(same(rig.board.mapstore, expected)) << option;
+        // The frame's inside and a pixel around it.
+        EXPECT_EQ(down.repaint, (Rect{20, 10, 71, 51})) << option;
+        EXPECT_EQ(rig.board.map.get_pixel(10, 5), colors::black);  // outside the frame
+    }
+}
+
+// Ragged regions with holes and diagonal-only contacts: the tool paints what the surface's
+// own flood fill paints.
+TEST(DrawingTools, FloodFillFindsRaggedRegions) {
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        Surface ragged(90, 60);
+        std::uint32_t state = seed;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 90; ++x) {
+                state = state * 1664525u + 1013904223u;
+                if ((state >> 24) < 100) ragged.set_pixel(x, y, colors::white);
+            }
+        }
+        const Picture board = ragged.snapshot();
+        for (int option : {0, 6}) {
+            PaintRig rig(board);
+            select_fill_type(option, rig.paint, rig.board);
+            rig.tool(PaintTool::FloodFill);
+            const ColorRef target = rig.board.mapstore.get_pixel(45, 30);
+            rig.press(45, 30);
+            const Surface expected = drawn(board, 1, [&](Surface& s) {
+                s.set_fill_color(colors::yellow);
+                s.set_fill_style(FillStyle(rig.paint.fill_type));
+                s.flood_fill(45, 30, target);
+            });
+            EXPECT_TRUE(same(rig.board.map, expected)) << seed;
+            EXPECT_TRUE(same(rig.board.mapstore, expected)) << seed;
+        }
+    }
+}
+
+TEST(DrawingTools, FloodFillOverItsOwnColourChangesNothing) {
+    for (int option : {0, 5}) {
+        PaintRig rig(framed_board());
+        rig.editor.paint_color_left = colors::black;
+        select_fill_type(option, rig.paint, rig.board);
+        rig.tool(PaintTool::FloodFill);
+        rig.refresh();
+        const Picture before = rig.board.map.snapshot();
+        PaintEventResult down = rig.press(50, 30);
+        EXPECT_TRUE(down.repaint.empty());
+        // Not even copied: both surfaces still share the committed pixels.
+        EXPECT_EQ(rig.board.map.snapshot().shared_pixels(), before.shared_pixels());
+        EXPECT_EQ(rig.board.mapstore.snapshot().shared_pixels(), before.shared_pixels());
+    }
+}
+
+TEST(DrawingTools, FloodFillSearchesEachSurfaceOnItsOwnPixels) {
+    // Map shows a wall that Mapstore lacks: each surface's region follows its own pixels,
+    // over the colour that Mapstore shows at the pointer.
+    PaintRig rig(Picture::filled(60, 40, colors::black));
+    rig.board.map.draw_line(30, 0, 30, 39, colors::white);
+    rig.tool(PaintTool::FloodFill);
+    rig.press(10, 10);
+    EXPECT_EQ(rig.board.map.get_pixel(50, 10), colors::black);
+    EXPECT_EQ(rig.board.map.get_pixel(10, 30), colors::yellow);
+    EXPECT_EQ(rig.board.mapstore.get_pixel(50, 10), colors::yellow);
+}
+
+TEST(DrawingTools, TheEraserPaintsEachSurfacesBackColour) {
+    PaintRig rig(Picture::filled(60, 40, colors::grey), colors::white);
+    select_brush_option(1, rig.context);  // 3, so the eraser is 8 wide
+    rig.tool(PaintTool::Eraser);
+    rig.press(10, 10);
+    rig.drag(40, 20);
+    const Surface expected = drawn(Picture::filled(60, 40, colors::grey), 8, [](Surface& s) {
+        s.draw_point(10, 10, colors::white);
+        s.draw_point(40, 20, colors::white);
+    });
+    EXPECT_TRUE(same(rig.board.map, expected));
+    EXPECT_TRUE(same(rig.board.mapstore, expected));
+}
+
+TEST(DrawingTools, FilledShapesTakeTheRightColourAndTheFillTypeAtTheRelease) {
+    const Picture black = Picture::filled(100, 100, colors::black);
+    PaintRig rig(black);
+    rig.editor.paint_color_right = colors::green;
+    select_fill_type(1, rig.paint, rig.board);  // "Horizontal"
+    rig.tool(PaintTool::FilledCircle);
+    rig.press(50, 50, MouseButton::Right);  // outline in the right colour as well
+    rig.drag(80, 50, MouseButton::Right);
+    rig.release(80, 50, MouseButton::Right);
+    const Surface expected = drawn(black, 1, [](Surface& s) {
+        s.set_fill_color(colors::green);
+        s.set_fill_style(FillStyle::HorizontalLine);
+        s.draw_circle(50, 50, 30, colors::green);
+    });
+    EXPECT_TRUE(same(rig.board.map, expected));
+    EXPECT_EQ(rig.board.map.get_pixel(50, 56), colors::green);  // a hatch row
+    EXPECT_EQ(rig.board.map.get_pixel(50, 57), colors::black);
+}
+
+TEST(DrawingTools, UndoBringsBackTheBoardOfThePressAndRedoNeedsAnUndo) {
+    const Picture black = Picture::filled(60, 40, colors::black);
+    PaintRig rig(black);
+    rig.tool(PaintTool::Point);
+    rig.press(10, 10);
+    rig.release(10, 10);
+    rig.refresh();
+    const Picture painted = rig.board.map.snapshot();
+    int& next = rig.editor.paint_undo_next;
+    int& count = rig.editor.paint_undo_count;
+    // Right after the stroke there is nothing to redo: the board stays.
+    EXPECT_FALSE(redo(rig.paint_ring, next, count, rig.board));
+    EXPECT_TRUE(rig.board.map.snapshot().same_pixels(painted));
+    ASSERT_TRUE(undo(rig.paint_ring, next, count, rig.board));
+    EXPECT_TRUE(rig.board.map.snapshot().same_pixels(black));
+    EXPECT_TRUE(rig.board.mapstore.snapshot().same_pixels(black));
+    ASSERT_TRUE(redo(rig.paint_ring, next, count, rig.board));
+    EXPECT_TRUE(rig.board.mapstore.snapshot().same_pixels(painted));
+    // An undo followed by a new stroke leaves nothing to redo either.
+    undo(rig.paint_ring, next, count, rig.board);
+    rig.press(20, 20);
+    rig.release(20, 20);
+    EXPECT_FALSE(redo(rig.paint_ring, next, count, rig.board));
+}
+
+// Every event reports a rectangle that holds every pixel it changed on Map, and a drag
+// event never reports the whole board.
+TEST(DrawingTools, EachEventReportsTheRectangleItChanged) {
+    const PaintTool tools[] = {
+        PaintTool::Point,         PaintTool::StraightLine,  PaintTool::FreeLine,
+        PaintTool::Circle,        PaintTool::FilledCircle,  PaintTool::Ellipse,
+        PaintTool::FilledEllipse, PaintTool::Rectangle,     PaintTool::FilledRectangle,
+        PaintTool::Fan,           PaintTool::SlantedStroke, PaintTool::FloodFill,
+        PaintTool::Eraser};
+    const Picture board = testing::noise(300, 200, 3);
+    for (PaintTool tool : tools) {
+        for (int option : {0, 4}) {
+            PaintRig rig(board);
+            select_brush_option(option, rig.context);
+            rig.tool(tool);
+            ASSERT_TRUE(apply_ripple_answer(5, "-15", rig.paint));  // the free line's offset
+            Picture before = rig.board.map.snapshot();
+            auto check = [&](const PaintEventResult& r, const char* event) {
+                const Surface& map = rig.board.map;
+                for (int y = 0; y < map.height(); ++y) {
+                    for (int x = 0; x < map.width(); ++x) {
+                        if (map.get_pixel(x, y) == before.at(x, y)) continue;
+                        ASSERT_TRUE(r.repaint.contains(x, y))
+                            << "tool " << int(tool) << " " << event << " at " << x << "," << y;
+                    }
+                }
+                before = map.snapshot();
+            };
+            check(rig.press(150, 100), "press");
+            for (PointF p : {PointF{170, 110}, PointF{120, 60}, PointF{200, 160}}) {
+                PaintEventResult r = rig.drag(p.x, p.y);
+                check(r, "drag");
+                EXPECT_NE(r.repaint, rig.board.map.bounds()) << "tool " << int(tool);
+            }
+            check(rig.release(240, 30), "release");
+        }
+    }
+}
+
+TEST(DrawingTools, AStrokeAwayFromTheBoardEdgeRepaintsOnlyItsNeighbourhood) {
+    PaintRig rig(Picture::filled(1924, 700, colors::black));
+    rig.tool(PaintTool::Circle);
+    rig.press(500, 300);
+    PaintEventResult r = rig.drag(540, 330);  // radius 50
+    EXPECT_TRUE(r.repaint.intersected({448, 248, 105, 105}) == r.repaint) << r.repaint.w;
+    EXPECT_GE(r.repaint.w, 101);
+}
+
+}  // namespace
+}  // namespace vellumar

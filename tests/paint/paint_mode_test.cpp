@@ -1,0 +1,156 @@
+// Entering and leaving paint mode: the copy of the board, the "Satisfied?" question and
+// its three answers, and the paint history that starts empty again.
+
+#include "paint/paint_mode.h"
+
+#include <gtest/gtest.h>
+
+#include "paint/paint_rig.h"
+
+namespace vellumar {
+namespace {
+
+using testing::PaintRig;
+
+constexpr ColorRef kBefore = colors::grey;
+
+struct ModeFixture : ::testing::Test {
+    PaintRig rig{Picture::filled(40, 30, kBefore)};
+
+    ModeFixture() { rig.editor.edit_mode = EditMode::TileSet; }
+
+    // A dot at (x, y) with the Point tool, committed as the refresh tick does.
+    void dot(float x, float y) {
+        rig.tool(PaintTool::Point);
+        rig.press(x, y);
+        rig.release(x, y);
+        rig.refresh();
+    }
+    ColorRef shown(int x, int y) const { return rig.board.map.get_pixel(x, y); }
+    ColorRef stored(int x, int y) const { return rig.board.mapstore.get_pixel(x, y); }
+};
+
+TEST_F(ModeFixture, EnteringShowsThePaintPanel) {
+    ModeView view = enter_paint_mode(rig.context);
+    EXPECT_TRUE(view.paint_mode);
+    EXPECT_TRUE(view.close_tileset_window);
+    EXPECT_FALSE(view.show_undo_bar);
+    EXPECT_EQ(rig.editor.edit_mode, EditMode::Paint);
+    EXPECT_TRUE(rig.paint.original.same_pixels(rig.board.map.picture()));
+}
+
+TEST_F(ModeFixture, LeavingWithoutAStrokeAsksNothing) {
+    enter_paint_mode(rig.context);
+    ModeView view = leave_paint_mode(rig.context);
+    EXPECT_TRUE(rig.dialogs.messages.empty());
+    EXPECT_FALSE(view.paint_mode);
+    EXPECT_FALSE(view.show_undo_bar);
+    EXPECT_EQ(rig.editor.edit_mode, EditMode::TileSet);
+}
+
+TEST_F(ModeFixture, AClickWithNoToolStillAsks) {
+    enter_paint_mode(rig.context);
+    rig.press(5, 5);
+    rig.release(5, 5);
+    EXPECT_EQ(shown(5, 5), kBefore);
+    rig.dialogs.message_answers = {MessageAnswer::Yes};
+    leave_paint_mode(rig.context);
+    ASSERT_EQ(rig.dialogs.messages.size(), 1u);
+    const testing::ShownMessage& m = rig.dialogs.messages[0];
+    EXPECT_EQ(m.text, "Are you okay with the paint changes?");
+    EXPECT_EQ(m.title, "Satisfied?");
+    EXPECT_EQ(m.icon, MessageIcon::Question);
+    EXPECT_EQ(m.buttons, MessageButtons::YesNoCancel);
+}
+
+TEST_F(ModeFixture, YesKeepsThePaintAsOneTileStep) {
+    enter_paint_mode(rig.context);
+    dot(3, 3);
+    dot(6, 6);
+    rig.dialogs.message_answers = {MessageAnswer::Yes};
+    ModeView view = leave_paint_mode(rig.context);
+    EXPECT_FALSE(view.paint_mode);
+    EXPECT_TRUE(view.show_undo_bar);
+    EXPECT_TRUE(view.start_refresh);
+    EXPECT_EQ(shown(6, 6), colors::yellow);
+    EXPECT_EQ(stored(3, 3), colors::yellow);
+    EXPECT_FALSE(rig.paint.paint_changed);
+    EXPECT_EQ(rig.editor.tile_undo_count, 1);
+    EXPECT_EQ(rig.editor.tile_undo_next, 2);
+    EXPECT_TRUE(rig.tile_ring.undo[0].same_pixels(rig.board.map.picture()));
+    // The paint history is empty again, and so is what it could redo.
+    EXPECT_EQ(rig.editor.paint_undo_count, 0);
+    EXPECT_EQ(rig.editor.paint_undo_next, 1);
+}
+
+TEST_F(ModeFixture, NoBringsBackTheBoardOfTheEntry) {
+    enter_paint_mode(rig.context);
+    dot(3, 3);
+    rig.dialogs.message_answers = {MessageAnswer::No};
+    ModeView view = leave_paint_mode(rig.context);
+    EXPECT_TRUE(view.show_undo_bar);
+    EXPECT_FALSE(view.start_refresh);
+    EXPECT_EQ(shown(3, 3), kBefore);
+    EXPECT_EQ(stored(3, 3), kBefore);
+    EXPECT_EQ(rig.editor.tile_undo_count, 0);
+    EXPECT_FALSE(rig.paint.paint_changed);
+}
+
+TEST_F(ModeFixture, NoAfterACancelBringsBackTheBoardOfTheCancel) {
+    enter_paint_mode(rig.context);
+    dot(3, 3);
+    rig.dialogs.message_answers = {MessageAnswer::Cancel, MessageAnswer::No};
+    ModeView cancelled = leave_paint_mode(rig.context);
+    EXPECT_TRUE(cancelled.paint_mode);  // OptPaint selected again
+    EXPECT_TRUE(cancelled.close_tileset_window);
+    EXPECT_EQ(rig.editor.edit_mode, EditMode::Paint);
+    EXPECT_TRUE(rig.paint.paint_changed);
+    dot(6, 6);
+    leave_paint_mode(rig.context);
+    EXPECT_EQ(shown(3, 3), colors::yellow);
+    EXPECT_EQ(shown(6, 6), kBefore);
+    EXPECT_EQ(stored(6, 6), kBefore);
+    EXPECT_EQ(rig.dialogs.messages.size(), 2u);
+}
+
+TEST_F(ModeFixture, TheEmptiedPaintHistoryHasNothingToRedo) {
+    enter_paint_mode(rig.context);
+    dot(3, 3);
+    dot(6, 6);
+    int& next = rig.editor.paint_undo_next;
+    int& count = rig.editor.paint_undo_count;
+    ASSERT_TRUE(undo(rig.paint_ring, next, count, rig.board));
+    rig.dialogs.message_answers = {MessageAnswer::Yes};
+    leave_paint_mode(rig.context);
+    enter_paint_mode(rig.context);
+    const Picture board = rig.board.map.picture();
+    EXPECT_FALSE(redo(rig.paint_ring, next, count, rig.board));
+    EXPECT_FALSE(undo(rig.paint_ring, next, count, rig.board));
+    EXPECT_TRUE(rig.board.map.picture().same_pixels(board));
+}
+
+TEST_F(ModeFixture, ANewOrOpenedBoardReturnsToTileSetModeWithoutAQuestion) {
+    enter_paint_mode(rig.context);
+    dot(3, 3);
+    ModeView view = board_replaced(rig.context);
+    EXPECT_TRUE(rig.dialogs.messages.empty());
+    EXPECT_FALSE(view.paint_mode);
+    EXPECT_FALSE(rig.paint.paint_changed);
+    EXPECT_EQ(rig.editor.edit_mode, EditMode::TileSet);
+    EXPECT_EQ(rig.editor.paint_undo_count, 0);
+    EXPECT_EQ(shown(3, 3), colors::yellow);  // the caller replaces the board
+}
+
+TEST_F(ModeFixture, ToolAndOptionsSurviveTheModeSwitch) {
+    enter_paint_mode(rig.context);
+    select_brush_option(3, rig.context);
+    rig.tool(PaintTool::Fan);
+    leave_paint_mode(rig.context);
+    enter_paint_mode(rig.context);
+    EXPECT_EQ(rig.paint.active_tool, PaintTool::Fan);
+    EXPECT_EQ(tool_button_color(rig.paint, 9), colors::red);
+    EXPECT_EQ(rig.editor.brush_size, 20);
+}
+
+}  // namespace
+}  // namespace vellumar
