@@ -65,8 +65,9 @@ void BM_filter(benchmark::State& state, std::string_view entry, int size) {
 const bool registered = [] {
     for (const FilterEntry& e : kFilterEntries) {
         for (int size : {48, 1000}) {
-            const std::string name =
-                "BM_filter/" + std::string(e.text) + "/" + std::to_string(size);
+            // "Black_&_White": no spaces, for --benchmark_filter.
+            std::string name = "BM_filter/" + std::string(e.text) + "/" + std::to_string(size);
+            std::replace(name.begin(), name.end(), ' ', '_');
             benchmark::RegisterBenchmark(name.c_str(), BM_filter, e.text, size)
                 ->Unit(benchmark::kMicrosecond);
         }

@@ -48,6 +48,25 @@ std::optional<std::string_view> settings_frame_of(std::string_view entry) {
     return std::nullopt;
 }
 
+void default_label_click(std::string_view frame, FilterSettings& settings) {
+    struct Default {
+        std::string_view frame;
+        std::string FilterSettings::*control;
+        std::string_view value;
+    };
+    static constexpr Default kDefaults[] = {
+        {"frmNeon", &FilterSettings::neon, "4"},
+        {"frmBurn", &FilterSettings::burn, "1"},
+        {"frmGrayscale", &FilterSettings::grayscale, "0"},
+        {"frmBlacknWhite", &FilterSettings::black_white, "127"},
+        {"frmPixelize", &FilterSettings::pixel, "2"},
+        {"frmSponge", &FilterSettings::sponge, "25"},
+    };
+    for (const Default& d : kDefaults) {
+        if (d.frame == frame) settings.*d.control = std::string(d.value);
+    }
+}
+
 bool apply_filter(std::string_view entry, Surface& store, FilterSettings& settings,
                   DialogPort& dialogs) {
     for (const Procedure& p : kProcedures) {

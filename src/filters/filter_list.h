@@ -57,6 +57,11 @@ struct FilterSettings {
     ColorRef colorize_tint = colors::white;
 };
 
+// The click on a settings frame's "Default" label: puts the frame's default into its
+// control. Pixelize's default is "2", not its start value "3"; Sponge's is its start value
+// "25". frmBGR has no such label and nothing changes.
+void default_label_click(std::string_view frame, FilterSettings& settings);
+
 // Runs the filter listed as `entry` on `store`, reading its parameter from `settings`;
 // false when no entry has that text.
 bool apply_filter(std::string_view entry, Surface& store, FilterSettings& settings,

@@ -31,6 +31,18 @@ TEST(FilterList, FifteenEntriesInOrderWithTheFramesTheyShow) {
     EXPECT_EQ(settings_frame_of(""), std::nullopt);  // nothing selected: nothing changes
 }
 
+TEST(FilterList, DefaultLabelsPutTheirValuesBack) {
+    FilterSettings s;
+    s.neon = s.burn = s.grayscale = s.black_white = s.pixel = s.sponge = "x";
+    for (const FilterEntry& e : kFilterEntries) default_label_click(e.frame, s);
+    EXPECT_EQ(s.neon, "4");
+    EXPECT_EQ(s.burn, "1");
+    EXPECT_EQ(s.grayscale, "0");
+    EXPECT_EQ(s.black_white, "127");
+    EXPECT_EQ(s.pixel, "2");  // although the box starts at "3"
+    EXPECT_EQ(s.sponge, "25");
+}
+
 // Both slots with distinct pictures in every surface, to see which one a filter touches.
 struct SlotsFixture : ::testing::Test {
     TileSlots slots;
