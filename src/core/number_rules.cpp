@@ -38,6 +38,13 @@ std::int32_t to_int32(double value) {
     return static_cast<std::int32_t>(rounded);
 }
 
+std::optional<double> real_divide(double dividend, double divisor) {
+    if (divisor == 0) return std::nullopt;
+    double quotient = dividend / divisor;
+    if (!std::isfinite(quotient)) return std::nullopt;
+    return quotient;
+}
+
 std::int64_t int_div(double dividend, double divisor) {
     std::int64_t a = round_half_even(dividend);
     std::int64_t b = round_half_even(divisor);

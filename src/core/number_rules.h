@@ -32,11 +32,30 @@ std::int64_t round_half_even(double value);
 // Rounds half to even and checks the signed 16-bit range (-32768..32767).
 std::int16_t to_int16(double value);
 
+// Like to_int16, but a value outside the range (or NaN) gives nullopt instead of raising, for
+// pixel loops where a failed conversion is an ordinary outcome. Inline, for those loops.
+inline std::optional<std::int16_t> try_to_int16(double value) {
+    // Anything that can round into the range lies strictly between these; NaN fails both.
+    if (!(value > -32769.0 && value < 32768.0)) return std::nullopt;
+    // In this range the part after the truncation toward zero is exact.
+    const int whole = static_cast<int>(value);
+    const double rest = value - whole;
+    int rounded = whole;
+    if (rest > 0.5 || (rest == 0.5 && (whole & 1))) ++rounded;
+    if (rest < -0.5 || (rest == -0.5 && (whole & 1))) --rounded;
+    if (rounded < -32768 || rounded > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
 // Checks that an exact integer result lies in the signed 16-bit range.
 std::int16_t checked_int16(std::int64_t value);
 
 // Rounds half to even and checks the signed 32-bit range.
 std::int32_t to_int32(double value);
+
+// A real division; nullopt where it is an error: a zero divisor, or a quotient beyond the
+// range of a double.
+std::optional<double> real_divide(double dividend, double divisor);
 
 // Both operands rounded half to even, then divided truncating toward zero.
 std::int64_t int_div(double dividend, double divisor);

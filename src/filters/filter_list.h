@@ -1,0 +1,81 @@
+#pragma once
+// The filter list of the Effects panel (Effectlist): its fifteen entries, the settings frame
+// a click on each shows, the controls the filters read, and the double click that runs one
+// on the current slot's store.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/editor_state.h"
+#include "core/dialog_port.h"
+#include "core/sound_cues.h"
+#include "filters/filter_frame.h"
+#include "tiles/tile_slot.h"
+
+namespace vellumar {
+
+struct FilterEntry {
+    std::string_view text;   // as listed
+    std::string_view frame;  // the settings frame it shows; "" for none
+};
+
+// In list order.
+inline constexpr std::array<FilterEntry, 15> kFilterEntries{{
+    {"Neon", "frmNeon"},
+    {"Burn", "frmBurn"},
+    {"Grayscale", "frmGrayscale"},
+    {"Black & White", "frmBlacknWhite"},
+    {"Colorize", ""},
+    {"Pixelize", "frmPixelize"},
+    {"Sponge", "frmSponge"},
+    {"Modern", ""},
+    {"Invert", "frmBGR"},
+    {"Blur", "frmBGR"},
+    {"Fog", "frmBGR"},
+    {"Reflect Left", ""},
+    {"Reflect Right", ""},
+    {"Reflect Top", ""},
+    {"Reflect Bottom", ""},
+}};
+
+// The click on the list: the frame to show alone ("" hides all seven), or nullopt when the
+// text names no entry (nothing selected), which changes nothing.
+std::optional<std::string_view> settings_frame_of(std::string_view entry);
+
+// What the settings frames' controls hold, read by the filters when they run.
+struct FilterSettings {
+    std::string neon = "4";           // txtNeon, "Brightness"
+    std::string burn = "1";           // txtburn, "Burnin Value"
+    std::string grayscale = "0";      // cmbGrayscale: "0", "1", "2" or "3"
+    std::string black_white = "127";  // txtBlackNWhite
+    std::string pixel = "3";          // txtPixel, "Pixel Value"
+    std::string sponge = "25";        // txtSponge, "Sponge Depth"
+    ChannelSelection channels;        // Cred, Cgreen, Cblue
+    // The colour the chooser opens on for Colorize: the tint chosen last.
+    ColorRef colorize_tint = colors::white;
+};
+
+// The click on a settings frame's "Default" label: puts the frame's default into its
+// control. Pixelize's default is "2", not its start value "3"; Sponge's is its start value
+// "25". frmBGR has no such label and nothing changes.
+void default_label_click(std::string_view frame, FilterSettings& settings);
+
+// Runs the filter listed as `entry` on `store`, reading its parameter from `settings`;
+// false when no entry has that text.
+bool apply_filter(std::string_view entry, Surface& store, FilterSettings& settings,
+                  DialogPort& dialogs);
+
+// Runs the filter listed as `entry` on the store of the slot named by current_slot. Nothing
+// else changes: not the main copies, masks or the other slot, nor the editor state (only
+// the remembered Colorize tint). False when no entry has that text.
+bool run_filter(std::string_view entry, TileSlots& slots, const EditorState& editor,
+                FilterSettings& settings, DialogPort& dialogs);
+
+// The double click on the list: runs the selected entry's filter, then plays new.wav in
+// every case, a filter or not.
+void effectlist_dblclick(std::string_view entry, TileSlots& slots, const EditorState& editor,
+                         FilterSettings& settings, DialogPort& dialogs, SoundCues& sound);
+
+}  // namespace vellumar

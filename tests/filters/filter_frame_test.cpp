@@ -1,0 +1,91 @@
+#include "filters/filter_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/number_rules.h"
+
+namespace vellumar {
+namespace {
+
+TEST(FilterFrame, SplitsAColourIntoSignedComponents) {
+    struct Case {
+        ColorRef color;
+        int r, g, b;
+    } cases[] = {{0x000000, 0, 0, 0},
+                 {0x123456, 0x56, 0x34, 0x12},
+                 {0xFFFFFF, 255, 255, 255},
+                 {0x0000FF, 255, 0, 0},
+                 {kNoPixel, -1, 0, 0}};  // what every read outside the tile computes with
+    for (const Case& c : cases) {
+        const Channels s = split_color(c.color);
+        EXPECT_EQ(s.red, c.r) << std::hex << c.color;
+        EXPECT_EQ(s.green, c.g) << std::hex << c.color;
+        EXPECT_EQ(s.blue, c.b) << std::hex << c.color;
+    }
+}
+
+TEST(FilterFrame, ComposesRoundingToSixteenBitsLimitingAboveAndFailingBelow) {
+    struct Case {
+        double component;
+        int composed;  // -1: the composition fails
+    } cases[] = {{2.5, 2},     {3.5, 4},           {127.5, 128},
+                 {0.5, 0},     {255.5, 255},       {300, 255},
+                 {32767, 255}, {32767.4, 255},     {32767.5, -1},
+                 {40000, -1},  {-0.4, 0},          {-0.5, 0},
+                 {-0.6, -1},   {-1, -1},           {-32768, -1},
+                 {-40000, -1}, {std::nan(""), -1}, {std::numeric_limits<double>::infinity(), -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(compose_component(c.component), c.composed) << c.component;
+        const std::optional<ColorRef> as_green = compose_rgb(0, c.component, 0);
+        if (c.composed < 0) {
+            EXPECT_FALSE(as_green) << c.component;
+        } else {
+            EXPECT_EQ(as_green, ColorRef(c.composed) << 8) << c.component;
+        }
+    }
+    EXPECT_EQ(compose_rgb(1, 2, 3), rgb(1, 2, 3));
+    EXPECT_FALSE(compose_rgb(10, 10, -1));  // one failing component fails the colour
+}
+
+TEST(FilterFrame, GreyLevelIsTheRoundedThirdOfTheSum) {
+    struct Case {
+        int r, g, b, level;
+    } cases[] = {{10, 20, 31, 20},     {10, 20, 32, 21},     {0, 0, 1, 0}, {0, 1, 1, 1},
+                 {255, 255, 255, 255}, {126, 126, 126, 126}, {-1, 0, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(gray_of(c.r, c.g, c.b), c.level) << c.r << ' ' << c.g << ' ' << c.b;
+    }
+}
+
+TEST(FilterFrame, FailedConversionsAndDivisionsAreValuesNotErrors) {
+    EXPECT_EQ(try_to_int16(-32768.5), -32768);
+    EXPECT_EQ(try_to_int16(32767.5), std::nullopt);
+    EXPECT_EQ(try_to_int16(std::nan("")), std::nullopt);
+    EXPECT_EQ(real_divide(1, 4), 0.25);
+    EXPECT_EQ(real_divide(0, 0), std::nullopt);
+    EXPECT_EQ(real_divide(5, -0.0), std::nullopt);
+    EXPECT_EQ(real_divide(255, 1e-320), std::nullopt);  // beyond the double range
+}
+
+TEST(FilterFrame, TileBufferReadsAndWritesLikeTheSurface) {
+    Surface s(3, 2);
+    s.set_pixel(2, 1, 0x123456);
+    TileBuffer t(s);
+    EXPECT_EQ(t.get(2, 1), 0x123456u);
+    EXPECT_EQ(t.get(3, 1), kNoPixel);
+    EXPECT_EQ(t.get(0, -1), kNoPixel);
+    EXPECT_EQ(t.row(0)[3], kNoPixel);  // the two columns beyond each row
+    EXPECT_EQ(t.row(0)[4], kNoPixel);
+    t.set(0, 0, kNoPixel);  // a write keeps only the colour bits
+    t.set(5, 0, colors::red);
+    t.write_back(s);
+    EXPECT_EQ(s.get_pixel(0, 0), colors::white);
+    EXPECT_EQ(s.get_pixel(2, 1), 0x123456u);
+    EXPECT_EQ(s.get_pixel(1, 0), colors::black);
+}
+
+}  // namespace
+}  // namespace vellumar
