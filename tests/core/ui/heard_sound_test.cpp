@@ -68,9 +68,10 @@ public:
         env.remove("PULSE_SERVER");
         server_.setProcessEnvironment(env);
         server_.setProcessChannelMode(QProcess::MergedChannels);
+        // Left behind by a test that was killed, the server ends itself once it has no client.
         server_.start(
             pulseaudio,
-            {"-n", "--daemonize=no", "--use-pid-file=no", "--system=no", "--exit-idle-time=-1",
+            {"-n", "--daemonize=no", "--use-pid-file=no", "--system=no", "--exit-idle-time=10",
              "--disallow-exit", "--realtime=no", "--high-priority=no", "--log-target=stderr", "-L",
              QString("module-null-sink sink_name=rec norewinds=1 format=s16le channels=1 "
                      "channel_map=mono rate=%1")
