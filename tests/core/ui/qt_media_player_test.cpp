@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 #include <fstream>
@@ -27,6 +28,27 @@ TEST(QtMediaPlayer, MissingOrBrokenFilesPlayNothingQuietly) {
     QTest::qWait(20);
     // No message, no window: nothing at all is shown.
     for (QWidget* widget : QApplication::topLevelWidgets()) EXPECT_FALSE(widget->isVisible());
+}
+
+// Without a sound server the players play nothing, say nothing and take no time, so the
+// editor starts as it would with sound.
+TEST(QtMediaPlayer, WithoutASoundServerNothingIsShownOrWaitedFor) {
+    testing::TempDir dir;
+    qputenv("PULSE_SERVER", "unix:" + QByteArray::fromStdString(dir.file("no-server")));
+    QElapsedTimer clock;
+    clock.start();
+    QtMediaPlayer cue, music;
+    music.set_play_count(999);
+    music.play_file(VELLUMAR_APP_DIR "/sounds/menu.wav");
+    cue.play_file(VELLUMAR_APP_DIR "/sounds/start.wav");
+    cue.set_muted(true);
+    cue.play_file(VELLUMAR_APP_DIR "/sounds/paste.wav");
+    music.stop();
+    music.play();
+    EXPECT_LT(clock.elapsed(), 500);
+    QTest::qWait(50);
+    for (QWidget* widget : QApplication::topLevelWidgets()) EXPECT_FALSE(widget->isVisible());
+    qunsetenv("PULSE_SERVER");
 }
 
 }  // namespace
