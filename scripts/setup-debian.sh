@@ -7,7 +7,8 @@ set -euo pipefail
 
 # qt6-wayland lets the editor run natively on a Wayland desktop, Debian's default.
 editor_packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-wayland)
-test_packages=(libgtest-dev libbenchmark-dev)
+# pulseaudio and its tools let a test hear what the editor plays.
+test_packages=(libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils)
 
 case "${1:-}" in
   editor) packages=("${editor_packages[@]}") ;;

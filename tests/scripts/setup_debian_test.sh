@@ -101,12 +101,12 @@ run editor-set 0 no "" editor
 for package in g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-wayland; do
   check "editor set has $package" installs_pkg "$package"
 done
-for package in libgtest-dev libgmock-dev libbenchmark-dev; do
+for package in libgtest-dev libgmock-dev libbenchmark-dev pulseaudio; do
   check "editor set lacks $package" installs_not "$package"
 done
 
 run test-set 0 no "" tests
-for package in qt6-base-dev qt6-wayland libgtest-dev libbenchmark-dev; do
+for package in qt6-base-dev qt6-wayland libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils; do
   check "test set has $package" installs_pkg "$package"
 done
 
