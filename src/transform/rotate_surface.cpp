@@ -14,6 +14,8 @@ constexpr double kRadiansPerDegree = 0.017453292519943;
 // just inside its own pixel instead of on the edge between two.
 constexpr double kSourceCentre = 0.500001;
 constexpr ColorRef kColorBits = 0xFFFFFF;
+constexpr int kBandRows = 16;
+constexpr int kStripColumns = 64;
 
 // Where one destination row reads the source. Every pixel's position is computed by the
 // same expression, here and in the pixel loops, so the row's bounds agree with its pixels
@@ -92,8 +94,19 @@ Span valid_columns(const RowMapping& m, int width, int right, int bottom) {
 using Doubles = double __attribute__((vector_size(32)));
 using Ints = std::int32_t __attribute__((vector_size(16)));
 using Colors = std::uint32_t __attribute__((vector_size(16)));
+using Words = std::uint64_t __attribute__((vector_size(32)));
 
 constexpr double kRoundShift = 6755399441055744.0;  // as round_half_even_unchecked
+// A byte b in the low bits of this double's pattern makes the double 2^52 + b: the exact
+// channel value is then one subtraction away, with no conversion instruction.
+constexpr std::uint64_t kExponentBits = 0x4330000000000000;
+constexpr double kTwoTo52 = 4503599627370496.0;
+
+VELLUMAR_INLINE void channel_of(const Words& pixels, int shift, Doubles& value) {
+    const Words bits = ((pixels >> shift) & 0xFF) | kExponentBits;
+    __builtin_memcpy(&value, &bits, sizeof value);
+    value -= kTwoTo52;
+}
 
 // Destination pixels [x, x + 4) of a row, blended from the padded source: for each channel,
 // down each column first, then across, each stage rounded half to even.
@@ -106,7 +119,7 @@ VELLUMAR_INLINE Colors blend_four(const RowMapping& m, int x, const ColorRef* pa
     const Doubles fx = sx - __builtin_convertvector(ix, Doubles);
     const Doubles fy = sy - __builtin_convertvector(iy, Doubles);
     const Doubles gx = 1 - fx, gy = 1 - fy;
-    Colors p00, p10, p01, p11;
+    Words p00, p10, p01, p11;
     for (int k = 0; k < 4; ++k) {
         const ColorRef* p = padded + std::size_t(iy[k]) * stride + ix[k];
         p00[k] = p[0];
@@ -116,16 +129,18 @@ VELLUMAR_INLINE Colors blend_four(const RowMapping& m, int x, const ColorRef* pa
     }
     Colors result = {0, 0, 0, 0};
     for (int shift : {0, 8, 16}) {
-        const Doubles c00 = __builtin_convertvector(Ints((p00 >> shift) & 0xFF), Doubles);
-        const Doubles c10 = __builtin_convertvector(Ints((p10 >> shift) & 0xFF), Doubles);
-        const Doubles c01 = __builtin_convertvector(Ints((p01 >> shift) & 0xFF), Doubles);
-        const Doubles c11 = __builtin_convertvector(Ints((p11 >> shift) & 0xFF), Doubles);
+        Doubles c00, c10, c01, c11;
+        channel_of(p00, shift, c00);
+        channel_of(p10, shift, c10);
+        channel_of(p01, shift, c01);
+        channel_of(p11, shift, c11);
         const Doubles first = (gy * c00 + fy * c01 + kRoundShift) - kRoundShift;
         const Doubles second = (gy * c10 + fy * c11 + kRoundShift) - kRoundShift;
-        Doubles value = (gx * first + fx * second + kRoundShift) - kRoundShift;
-        value = value < 0.0 ? 0.0 : value;
-        value = value > 255.0 ? 255.0 : value;
-        result |= Colors(__builtin_convertvector(value, Ints)) << shift;
+        const Doubles value = (gx * first + fx * second + kRoundShift) - kRoundShift;
+        Ints channel = __builtin_convertvector(value, Ints);
+        channel = channel < 0 ? 0 : channel;
+        channel = channel > 255 ? 255 : channel;
+        result |= Colors(channel) << shift;
     }
     return result;
 }
@@ -162,10 +177,17 @@ void blend_row(const RowMapping& m, Span span, const ColorRef* padded, int strid
 VELLUMAR_WIDE_LANES
 void nearest_row(const RowMapping& m, Span span, const ColorRef* padded, int stride,
                  ColorRef* out) {
-    for (int x = span.begin; x < span.end; ++x) {
-        const double sx = m.sx(x), sy = m.sy(x);
+    int x = span.begin;
+    for (; x + 4 <= span.end; x += 4) {
+        const Doubles dx = Doubles{double(x), double(x + 1), double(x + 2), double(x + 3)} - m.cxd;
         // Both lie in [0, 32767): truncation is the floor.
-        out[x] = padded[std::size_t(int(sy)) * stride + int(sx)];
+        const Ints ix = __builtin_convertvector(dx * m.c - m.dy_s + m.cxs, Ints);
+        const Ints iy = __builtin_convertvector(dx * m.s + m.dy_c + m.cys, Ints);
+        const Ints at = iy * stride + ix;
+        for (int k = 0; k < 4; ++k) out[x + k] = padded[at[k]];
+    }
+    for (; x < span.end; ++x) {
+        out[x] = padded[std::size_t(int(m.sy(x))) * stride + int(m.sx(x))];
     }
 }
 
@@ -202,21 +224,36 @@ void rotate_surface(const Surface& source, Surface& destination, double degrees,
     destination.clear();
     if (std::isnan(m.c) || std::isnan(m.s)) return;
 
-    std::vector<ColorRef> out(static_cast<std::size_t>(wd));
-    for (int y = 0; y < hd; ++y) {
-        const double dy = y - cyd;
-        m.dy_s = dy * m.s;
-        m.dy_c = dy * m.c;
-        const Span span = valid_columns(m, wd, right, bottom);
-        if (span.begin >= span.end) continue;
-        if (anti_alias) {
-            blend_row(m, span, padded.data(), stride, out.data());
-        } else {
-            nearest_row(m, span, padded.data(), stride, out.data());
+    // Bands of rows, drawn strip by strip across, so that the source pixels one block of the
+    // destination reads stay in the cache while it is drawn.
+    const auto draw = anti_alias ? blend_row : nearest_row;
+    std::vector<ColorRef> band(std::size_t(kBandRows) * wd);
+    RowMapping rows[kBandRows];
+    Span spans[kBandRows];
+    for (int y0 = 0; y0 < hd; y0 += kBandRows) {
+        const int count = std::min(kBandRows, hd - y0);
+        for (int r = 0; r < count; ++r) {
+            const double dy = (y0 + r) - cyd;
+            rows[r] = m;
+            rows[r].dy_s = dy * m.s;
+            rows[r].dy_c = dy * m.c;
+            spans[r] = valid_columns(rows[r], wd, right, bottom);
         }
-        destination.write_row(y, span.begin, span.end, [&out](ColorRef* run, int x, int count) {
-            std::copy_n(out.data() + x, count, run);
-        });
+        for (int x0 = 0; x0 < wd; x0 += kStripColumns) {
+            for (int r = 0; r < count; ++r) {
+                const Span part{std::max(spans[r].begin, x0),
+                                std::min(spans[r].end, x0 + kStripColumns)};
+                if (part.begin < part.end) {
+                    draw(rows[r], part, padded.data(), stride, band.data() + std::size_t(r) * wd);
+                }
+            }
+        }
+        for (int r = 0; r < count; ++r) {
+            const ColorRef* out = band.data() + std::size_t(r) * wd;
+            destination.write_row(
+                y0 + r, spans[r].begin, spans[r].end,
+                [out](ColorRef* run, int x, int n) { std::copy_n(out + x, n, run); });
+        }
     }
 }
 
