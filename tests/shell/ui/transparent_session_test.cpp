@@ -59,12 +59,18 @@ TEST_F(TransparentSession, RockStampedOverGroundTurnedAndFlipped) {
     // rock on the left button.
     move_over(bitmap, 60, 10);
     QTest::mouseClick(bitmap, Qt::RightButton, {}, {60, 10});
+    QTest::mouseClick(find("rightclick"), Qt::RightButton);  // the right slot's panels
+    ASSERT_TRUE(find("frmCustomR")->isVisible());
     QTest::mouseClick(tileset->findChild<QWidget*>("lblMasking"), Qt::LeftButton);
     move_over(bitmap, 5, 5);
     QTest::mouseClick(tileset->findChild<QWidget*>("CSelecter"), Qt::LeftButton, {}, {0, 0});
     ASSERT_EQ(window->state().trans_color, colors::magenta);
     QTest::mouseClick(tileset->findChild<QWidget*>("Command1"), Qt::LeftButton);
     QTest::mouseClick(bitmap, Qt::LeftButton, {}, {5, 5});
+    // A pick with the other button takes the panels along.
+    EXPECT_TRUE(find("frmCustomL")->isVisible());
+    EXPECT_TRUE(find("frmCustomR")->isHidden());
+    EXPECT_EQ(window->state().current_slot, SlotSide::Left);
     window->close_tileset_window();
 
     // Ground over a 4 x 3 block of cells, stamped opaque.
