@@ -16,8 +16,7 @@ CustomRotationPanel::CustomRotationPanel(SlotSide side, QWidget* parent) : QFram
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
-    add_title_bar(*this, *layout, left ? "Custom (Left)" : "Custom (Right)",
-                  left ? "lblCustomL" : "lblCustomR");
+    add_title_bar(*this, *layout, "Custom", left ? "lblCustomL" : "lblCustomR");
     auto* row = new QHBoxLayout();
     row->setSpacing(4);
     layout->addLayout(row);

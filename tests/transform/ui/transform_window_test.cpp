@@ -70,6 +70,7 @@ TEST_F(TransformWindowTest, TheDisplayShowsTheTurnedStore) {
 TEST_F(TransformWindowTest, RightReleaseOpensThatSlotsPanelAndTheEffectsPanel) {
     QTest::mouseClick(display(SlotSide::Right), Qt::RightButton);
     EXPECT_TRUE(find("frmCustomR")->isVisible());
+    EXPECT_EQ(find<QLabel>("lblCustomR")->text(), "Custom");
     EXPECT_TRUE(find("frmEffects")->isVisible());
     EXPECT_EQ(window->state().current_slot, SlotSide::Right);
     EXPECT_EQ(window->state().open_custom_panel, "R");
