@@ -60,6 +60,23 @@ void BM_press_stamp_48(benchmark::State& state) {
 }
 BENCHMARK(BM_press_stamp_48)->Unit(benchmark::kMicrosecond);
 
+// The same press in Transparent mode: the tile goes through its mask, twice on each surface.
+void BM_press_stamp_transparent_48(benchmark::State& state) {
+    BoardRig rig;
+    rig.editor.layer_mode = LayerMode::Transparent;
+    rig.slots.left.mask.set_picture(Picture::filled(48, 48, colors::black));
+    int i = 0;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
+        ++i;
+        bench::UntimedScope untimed(state, watch);
+        commit(rig.board.map, rig.board.mapstore);
+    }
+    bench::report_against_memcpy(state, watch, kBoardBytes);
+}
+BENCHMARK(BM_press_stamp_transparent_48)->Unit(benchmark::kMicrosecond);
+
 // One undo and one redo of a stamp: both surfaces take a stored picture each time.
 void BM_undo_then_redo(benchmark::State& state) {
     BoardRig rig;

@@ -74,4 +74,9 @@ inline void report_against_memcpy(benchmark::State& state, const Stopwatch& watc
     state.counters["x_memcpy"] = per_iteration / cached_seconds;
 }
 
+// Adds the counter ns_per_pixel: the loop's time per iteration spread over `pixels`.
+inline void report_per_pixel(benchmark::State& state, const Stopwatch& watch, std::size_t pixels) {
+    state.counters["ns_per_pixel"] = watch.seconds_per_iteration(state) * 1e9 / double(pixels);
+}
+
 }  // namespace vellumar::bench

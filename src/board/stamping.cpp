@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/transparent_layer.h"
 #include "core/number_rules.h"
 
 namespace vellumar {
@@ -57,6 +58,10 @@ PressResult press_on_board(MouseButton button, float x, float y, PressContext& c
             c.editor, button == MouseButton::Left ? SlotSide::Left : SlotSide::Right);
     }
     c.loop.process_events();
+    if (stamping_button && c.editor.layer_mode == LayerMode::Transparent) {
+        const TileSlot& slot = button == MouseButton::Left ? c.tile_slots.left : c.tile_slots.right;
+        stamp_transparent(c.board, slot, corner.x, corner.y, w, h);
+    }
     c.sound.play_cue("paste.wav");
     result.refresh_board = true;
     push_snapshot(c.tile_ring, c.editor.tile_undo_next, c.editor.tile_undo_count);

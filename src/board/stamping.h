@@ -45,8 +45,9 @@ struct PressResult {
 };
 
 // A press on the board in TileSet mode, in the order of its steps: dirty, the undo copy,
-// the cell, the eraser (delete mode), the panel focus, pending events, the cue, the undo
-// step, the stamp onto Map and then Mapstore. Errors end it quietly after the undo copy.
+// the cell, the eraser (delete mode), the panel focus, pending events, the transparent
+// stamp (Transparent mode), the cue, the undo step, the opaque stamp onto Map and then
+// Mapstore. Errors end it quietly after the undo copy.
 PressResult press_on_board(MouseButton button, float x, float y, PressContext& context);
 
 // The snap-value box's answer: a number from 1 to 500 sets both snap steps (the vertical

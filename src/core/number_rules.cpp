@@ -1,5 +1,6 @@
 #include "core/number_rules.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -67,6 +68,52 @@ std::optional<double> parse_number(std::string_view text) {
     auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+double leading_number(std::string_view text) {
+    std::string number;
+    std::size_t i = 0;
+    auto skip_blanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+    };
+    auto is_digit = [&] {
+        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+    };
+    auto take_digits = [&] {
+        bool any = false;
+        for (skip_blanks(); is_digit(); skip_blanks()) {
+            number += text[i++];
+            any = true;
+        }
+        return any;
+    };
+    skip_blanks();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') number += '-';
+        ++i;
+    }
+    bool digits = take_digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        number += '.';
+        digits = take_digits() || digits;
+    }
+    if (!digits) return 0;
+    skip_blanks();
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::string mantissa = number;
+        ++i;
+        number += 'e';
+        skip_blanks();
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+        if (!take_digits()) number = mantissa;  // "5e" is 5
+    }
+    double value = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                        std::chars_format::general);
+    // Beyond the range of a double, either way: too large turns by nothing, too small is 0.
+    if (error != std::errc() || !std::isfinite(value)) return 0;
     return value;
 }
 

@@ -67,4 +67,19 @@ std::optional<double> parse_number(std::string_view text);
 // Like parse_number, but a text that is not a number raises TypeMismatch.
 double text_to_double(std::string_view text);
 
+// The number at the start of a text: blanks, tabs and line feeds are skipped wherever they
+// stand, then an optional sign, digits with an optional decimal point, an optional exponent;
+// reading stops at the first other character. A text that does not begin with a number
+// gives 0, and so does a number too large for a double, so that whatever is typed can be
+// used as it is.
+double leading_number(std::string_view text);
+
+// Rounds half to even without a check, for values known to lie well inside +-2^51 such as
+// colour channels in pixel loops: no branch, no exception. Adding 1.5 * 2^52 leaves no bits
+// below the units, so the addition itself rounds, to nearest with ties to even.
+inline double round_half_even_unchecked(double value) {
+    constexpr double kShift = 6755399441055744.0;
+    return (value + kShift) - kShift;
+}
+
 }  // namespace vellumar

@@ -47,5 +47,30 @@ TEST(NumberRules, ReadsNumbersFromText) {
     EXPECT_DOUBLE_EQ(text_to_double("48"), 48.0);
 }
 
+TEST(NumberRules, ReadsTheNumberAtTheStartOfAText) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"90", 90},   {"  -30", -30},   {"45abc", 45},  {"abc", 0},    {"", 0},
+        {"1 2", 12},  {"- 1\t5", -15},  {"+7", 7},      {".5", 0.5},   {"-.25x", -0.25},
+        {"5.", 5},    {"1.5.2", 1.5},   {"2e1", 20},    {"2E-1", 0.2}, {"3e", 3},
+        {"3e+", 3},   {"3ex", 3},       {"--5", 0},     {"-", 0},      {".", 0},
+        {"1e999", 0}, {"-1e999", 0},    {"1e-999", 0},  {"inf", 0},    {"nan", 0},
+        {"0x10", 0},  {"1e308", 1e308}, {"12\n3", 123},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(leading_number(c.text), c.value) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(leading_number(std::string(400, '9')), 0);  // overflows a double
+}
+
+TEST(NumberRules, UncheckedRoundingMatchesTheCheckedOne) {
+    for (double v : {0.0, 0.5, 1.5, 2.5, 3.49999, 127.5, 128.5, 254.5, 255.5, 255.4999999, -0.5,
+                     -1.5, -2.5, 1e-300, 0.49999999999999994, 1e12 + 0.5, -1e12 - 0.5}) {
+        EXPECT_EQ(round_half_even_unchecked(v), double(round_half_even(v))) << v;
+    }
+}
+
 }  // namespace
 }  // namespace vellumar

@@ -20,6 +20,7 @@
 #include "core/ui/surface_view.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/click_label.h"
+#include "shell/ui/effects_panel.h"
 #include "shell/ui/image_button.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     build_paint_panel();
     build_panels();
     build_top_bar();
+    build_transform_controls();
     apply_startup_defaults();
 }
 
@@ -191,7 +193,8 @@ void MainWindow::apply_startup_defaults() {
     h_scroll_->setMaximum(board_.h_scroll_max);
     v_scroll_->setMaximum(board_.v_scroll_max);
     // 9. The effects panel's width and the grayscale channel.
-    effects_panel_width_ = 144;
+    effects_panel_width_ = EffectsPanel::kCollapsedWidth;
+    effects_panel_->set_panel_width(effects_panel_width_);
     grayscale_channel_ = "0";
     // 10.
     state_.edit_mode = EditMode::TileSet;
@@ -217,6 +220,7 @@ void MainWindow::apply_startup_defaults() {
 void MainWindow::show_board_changes() { board_view_->sync(); }
 
 void MainWindow::show_slot_changes() {
+    if (display_refresh_stops_ > 0) return;  // a turn is redrawing a store
     refresh_slot_displays(tile_slots_);
     for (SurfaceView* view : slot_views_) view->sync();
 }
@@ -365,6 +369,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == settings_link_) {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
             set_settings_link_colour(colors::green);
+            restore_slot_captions();
             // A label passes its moves on to the panel, whose reset would undo this.
             return event->type() == QEvent::MouseMove;
         } else if (event->type() == QEvent::MouseButtonRelease) {
@@ -374,7 +379,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == left_panel_ && event->type() == QEvent::MouseMove) {
         set_settings_link_colour(colors::orange);
         undo_label_->set_colors(colors::pink);
-    } else if ((watched == central_ || watched == undo_bar_ || watched == layer_bar_) &&
+        restore_slot_captions();
+        reset_custom_panel_hover();
+    } else if (watched == layer_bar_ && event->type() == QEvent::MouseMove) {
+        show_layer_buttons();
+    } else if ((watched == central_ || watched == undo_bar_) &&
                event->type() == QEvent::MouseMove) {
         reset_hover_colours();
     }

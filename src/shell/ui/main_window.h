@@ -9,15 +9,18 @@
 #include "board/app_dir.h"
 #include "board/board.h"
 #include "board/editor_state.h"
+#include "board/transparent_layer.h"
 #include "board/undo_history.h"
 #include "core/mouse_button.h"
 #include "core/sound_cues.h"
 #include "paint/paint_options.h"
 #include "shell/ports.h"
 #include "shell/ui/button_art.h"
+#include "tiles/pick_tile.h"
 #include "tiles/tile_slot.h"
 #include "tiles/tileset_slot.h"
 #include "tiles/tileset_window_model.h"
+#include "transform/turn_slot.h"
 
 class QComboBox;
 class QFrame;
@@ -29,6 +32,8 @@ class QTimer;
 namespace vellumar {
 
 class ClickLabel;
+class CustomRotationPanel;
+class EffectsPanel;
 class FocusCursor;
 class FolderChooser;
 class PreviewWindow;
@@ -77,6 +82,9 @@ public:
     void open_tileset_window(int index);
     // Stores the open window's bars in its slot and closes it; nothing when none is open.
     void close_tileset_window();
+
+    // The advanced-options panels follow a press or a pick with the other button.
+    void move_custom_panels(PanelSwitch panels);
 
 signals:
     // The program ends at once when this is emitted.
@@ -140,6 +148,38 @@ private:
     // shown, TileSet mode, the snap controls and a visible focus cursor.
     void back_to_tileset_mode();
 
+    // Turning, flipping and the layer switch (main_window_transform.cpp).
+    class TransformHost : public TurnHost {
+    public:
+        explicit TransformHost(MainWindow& window) : window_(window) {}
+        std::string angle_text(SlotSide side) override;
+        void set_angle_text(SlotSide side, const std::string& text) override;
+        bool anti_alias() override;
+        void close_tileset_window() override;
+        void stop_display_refresh() override;
+        void start_display_refresh() override;
+        void show_custom_panel(SlotSide side) override;
+
+    private:
+        MainWindow& window_;
+    };
+    void build_transform_controls();
+    TurnContext turn_context();
+    LayerSwitchContext layer_context();
+    void slot_display_released(SlotSide side, MouseButton button);
+    void turn_clicked(SlotSide side);
+    void custom_close_clicked(SlotSide side);
+    void show_custom_panel(SlotSide side);
+    void flip_right_clicked();
+    void flip_up_clicked();
+    void opaque_clicked();
+    void transparent_clicked();
+    void show_layer_buttons();
+    // Pointer moves over the left panel and the board put the slot captions and the
+    // Custom panels' labels back to their colours.
+    void restore_slot_captions();
+    void reset_custom_panel_hover();
+
     void open_clicked();
     void save_clicked();
     void show_preview();
@@ -202,6 +242,12 @@ private:
     ImageButton* save_button_ = nullptr;
     ImageButton* preview_button_ = nullptr;
     PreviewWindow* preview_window_ = nullptr;
+
+    QLabel* slot_captions_[2] = {};  // lblleft, lblright
+    EffectsPanel* effects_panel_ = nullptr;
+    CustomRotationPanel* custom_panels_[2] = {};  // frmCustomL, frmCustomR
+    TransformHost transform_host_{*this};
+    int display_refresh_stops_ = 0;  // a turn holds the slot displays' refresh off
 };
 
 }  // namespace vellumar

@@ -13,6 +13,7 @@
 #include "core/ui/qt_colors.h"
 #include "core/ui/surface_view.h"
 #include "shell/ui/click_label.h"
+#include "shell/ui/custom_rotation_panel.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int kKeyF2 = 113;
 constexpr int kKeyF3 = 114;
+constexpr int kKeyF4 = 115;
+constexpr int kKeyF5 = 116;
 constexpr ColorRef kSnapOnBack = 0xFFFF80;  // light cyan
 
 QFrame* bar(const char* name, QWidget* parent) {
@@ -67,7 +70,11 @@ void MainWindow::build_top_bar() {
     for (ClickLabel* label : {opaque_label_, transparent_label_}) {
         label->setFixedSize(label == opaque_label_ ? 96 : 124, 18);
         layer_bar_->layout()->addWidget(label);
-        connect(label, &ClickLabel::hovered, this, [label] { label->set_colors(colors::white); });
+        // Only the button of the other mode lights up under the pointer.
+        connect(label, &ClickLabel::hovered, this, [this, label] {
+            bool current = (label == opaque_label_) == (state_.layer_mode == LayerMode::Opaque);
+            if (!current) label->set_colors(colors::white);
+        });
     }
     layer_bar_->installEventFilter(this);
 
@@ -109,9 +116,7 @@ void MainWindow::show_editing_bars() {
 void MainWindow::reset_hover_colours() {
     undo_label_->set_colors(colors::pink);
     redo_label_->set_colors(colors::pink);
-    bool opaque = state_.layer_mode == LayerMode::Opaque;
-    opaque_label_->set_colors(opaque ? colors::cyan : colors::pink);
-    transparent_label_->set_colors(opaque ? colors::pink : colors::cyan);
+    show_layer_buttons();
 }
 
 // --- Map events --------------------------------------------------------------------------
@@ -120,6 +125,7 @@ void MainWindow::board_mouse_down(MouseButton button, float x, float y) {
     if (state_.edit_mode != EditMode::TileSet) return;
     PressContext context{state_, board_, tile_ring_, tile_slots_, sound_, ports_.event_loop};
     PressResult result = press_on_board(button, x, y, context);
+    move_custom_panels(result.panels);
     if (result.refresh_board) refresh_timer_->start();
     show_board_changes();
 }
@@ -132,6 +138,7 @@ void MainWindow::board_mouse_move(MouseButton, float x, float y) {
         // A snap step that cannot place the cursor leaves it where it was.
     }
     reset_hover_colours();
+    custom_panels_[0]->turn_button->set_colors(colors::light_red);
 }
 
 void MainWindow::board_mouse_up(MouseButton, float, float) { state_.dirty = true; }
@@ -139,6 +146,8 @@ void MainWindow::board_mouse_up(MouseButton, float, float) { state_.dirty = true
 void MainWindow::board_key_down(int key_code) {
     if (key_code == kKeyF2) undo_clicked();
     if (key_code == kKeyF3) redo_clicked();
+    if (key_code == kKeyF4) opaque_clicked();
+    if (key_code == kKeyF5) transparent_clicked();
 }
 
 void MainWindow::refresh_tick() {

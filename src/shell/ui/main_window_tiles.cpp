@@ -49,6 +49,7 @@ void MainWindow::build_tile_controls() {
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet("font-weight: bold; color: #205070;");
         label->setGeometry(8 + 64 * i, 452, 60, 16);
+        slot_captions_[i] = label;
         slot_views_[i] = new SurfaceView(slot_of[i]->display, left_panel_);
         slot_views_[i]->setObjectName(view_names[i]);
         slot_views_[i]->move(10 + 64 * i, 470);
@@ -110,6 +111,7 @@ void MainWindow::open_tileset_window(int index) {
     connect(tileset_window_, &TilesetWindow::closeRequested, this,
             &MainWindow::close_tileset_window);
     connect(tileset_window_, &TilesetWindow::slotsChanged, this, &MainWindow::show_slot_changes);
+    connect(tileset_window_, &TilesetWindow::panelsMoved, this, &MainWindow::move_custom_panels);
 }
 
 void MainWindow::close_tileset_window() {

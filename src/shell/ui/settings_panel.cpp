@@ -51,6 +51,16 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QFrame(parent) {
     cursor->layout()->addWidget(cursor_colour);
     layout->addWidget(cursor);
 
+    auto* rotation = group("Tile Rotation", this);
+    anti_alias = new QCheckBox("Anti-Aliasing", rotation);
+    anti_alias->setObjectName("chkAntiAlias");
+    anti_alias->setToolTip("Anti-Alias");
+    auto* rotation_note = new QLabel("(May distort certian angles of rotation)", rotation);
+    rotation_note->setObjectName("lblAntiAliasNote");
+    rotation->layout()->addWidget(anti_alias);
+    rotation->layout()->addWidget(rotation_note);
+    layout->addWidget(rotation);
+
     auto* folder = group("Save/Load Location", this);
     save_load_folder = new QLineEdit(folder);
     save_load_folder->setObjectName("txtSaveLoad");

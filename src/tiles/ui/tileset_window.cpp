@@ -459,7 +459,7 @@ void TilesetWindow::bitmap_pressed(MouseButton button, float x, float y) {
     QPointer<TilesetWindow> alive(this);
     PickResult result = pick_tile(button, x, y, pick);
     if (!alive || !result.picked) return;
-    // result.panels: the advanced-options panels follow current_slot, which the pick set.
+    if (result.panels != PanelSwitch::None) emit panelsMoved(result.panels);
     emit slotsChanged();
     if (result.locked_colour) show_locked_colour();
 }

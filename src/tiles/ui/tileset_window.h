@@ -11,6 +11,7 @@
 #include "core/mouse_button.h"
 #include "core/sound_cues.h"
 #include "core/surface.h"
+#include "tiles/pick_tile.h"
 #include "tiles/tile_slot.h"
 #include "tiles/tileset_slot.h"
 #include "tiles/tileset_window_model.h"
@@ -64,6 +65,8 @@ signals:
     void slotsChanged();
     // The transparency colour was locked.
     void colourLocked();
+    // A pick moved the advanced-options panels to its slot.
+    void panelsMoved(PanelSwitch panels);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,50 @@
+// A 48 x 48 transparent stamp onto both board surfaces, as a press in Transparent mode makes
+// it: AND with the mask and XOR with the tile on Mapstore and Map, twice.
+
+#include <benchmark/benchmark.h>
+
+#include "board/new_board.h"
+#include "board/transparent_layer.h"
+#include "support/baseline.h"
+
+namespace vellumar {
+namespace {
+
+// A board with ground on it and a slot whose mask is white in the corners.
+struct StampRig {
+    EditorState editor;
+    Board board;
+    TileSlot slot{1};
+
+    StampRig() {
+        apply_board_colors(board, BoardType::BlackGrid);
+        draw_new_board(editor, board);
+        slot.store.set_back_color(colors::orange);
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 48; ++x) {
+                bool corner = (x < 8 || x >= 40) && (y < 8 || y >= 40);
+                slot.mask.set_pixel(x, y, corner ? colors::white : colors::black);
+            }
+        }
+    }
+};
+
+void BM_stamp_transparent_48(benchmark::State& state) {
+    StampRig rig;
+    int i = 0;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        const int x = (i * 53) % (kBoardWidth - 48), y = (i * 29) % (kBoardHeight - 48);
+        stamp_transparent(rig.board, rig.slot, x, y, 48, 48);
+        benchmark::DoNotOptimize(rig.board.map.get_pixel(x, y));
+        ++i;
+    }
+    // The plain copy of the same bytes: the tile's pixels onto both surfaces.
+    const std::size_t bytes = 2 * 48 * 48 * sizeof(ColorRef);
+    bench::report_against_memcpy(state, watch, bytes);
+    bench::report_per_pixel(state, watch, 48 * 48);
+}
+BENCHMARK(BM_stamp_transparent_48)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vellumar

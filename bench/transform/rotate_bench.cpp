@@ -1,0 +1,49 @@
+// Turning a tile by 30 degrees as the Custom panel's "R" does: a tile-sized store cleared
+// and redrawn from the main copy, nearest-pixel and anti-aliased.
+
+#include <benchmark/benchmark.h>
+
+#include "core/surface.h"
+#include "support/baseline.h"
+#include "transform/rotate_surface.h"
+
+namespace vellumar {
+namespace {
+
+// A main copy with a different colour in every pixel, and a store with the black
+// background picture a pick leaves.
+struct TurnRig {
+    Surface main_copy;
+    Surface store;
+    explicit TurnRig(int side) : main_copy(side, side), store(side, side) {
+        std::vector<ColorRef> pixels(std::size_t(side) * side);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = ColorRef(i * 2654435761u) & 0xFFFFFF;
+        main_copy.set_picture(Picture(side, side, std::move(pixels)));
+        store.set_picture(Picture::filled(side, side, colors::black));
+    }
+};
+
+void BM_rotate_30(benchmark::State& state) {
+    const int side = int(state.range(0));
+    const bool anti_alias = state.range(1) != 0;
+    TurnRig rig(side);
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        rotate_surface(rig.main_copy, rig.store, 30, anti_alias);
+        benchmark::DoNotOptimize(rig.store.get_pixel(side / 2, side / 2));
+    }
+    const std::size_t pixels = std::size_t(side) * side;
+    bench::report_against_memcpy(state, watch, pixels * sizeof(ColorRef));
+    bench::report_per_pixel(state, watch, pixels);
+}
+BENCHMARK(BM_rotate_30)
+    ->ArgNames({"side", "aa"})
+    ->Args({48, 0})
+    ->Args({48, 1})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vellumar

@@ -1,0 +1,215 @@
+#include "transform/turn_slot.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "support/fake_ports.h"
+#include "support/test_pictures.h"
+#include "transform/rotate_surface.h"
+
+namespace vellumar {
+namespace {
+
+using testing::FakeDialogs;
+using testing::FakeEventLoop;
+using testing::FakePlayer;
+
+// The window around a turn, recording what the rules asked of it.
+struct FakeHost : TurnHost {
+    std::map<SlotSide, std::string> angles{{SlotSide::Left, "90"}, {SlotSide::Right, "90"}};
+    bool aa = false;
+    std::vector<std::string> calls;
+    std::function<void()> during_refresh_stop;
+
+    std::string angle_text(SlotSide side) override { return angles[side]; }
+    void set_angle_text(SlotSide side, const std::string& text) override { angles[side] = text; }
+    bool anti_alias() override { return aa; }
+    void close_tileset_window() override { calls.push_back("close tileset"); }
+    void stop_display_refresh() override { calls.push_back("stop refresh"); }
+    void start_display_refresh() override { calls.push_back("start refresh"); }
+    void show_custom_panel(SlotSide side) override {
+        calls.push_back(side == SlotSide::Left ? "show L" : "show R");
+    }
+};
+
+struct TurnFixture : ::testing::Test {
+    EditorState editor;
+    TileSlots slots;
+    FakePlayer cue, music;
+    SoundCues sound{cue, music, "/s"};
+    FakeDialogs dialogs;
+    FakeEventLoop loop;
+    FakeHost host;
+    TurnContext context{editor, slots, sound, dialogs, loop, host};
+    Picture tile = testing::noise(48, 48, 31);
+    Picture mask = testing::noise(48, 48, 32);
+
+    // The slot as a pick and a mask build leave it.
+    TileSlot& pick(SlotSide side) {
+        TileSlot& slot = slots.slot(side);
+        slot.main_copy.set_picture(tile);
+        slot.store.set_picture(Picture::filled(48, 48, colors::black));
+        slot.store.set_pixel(0, 0, colors::red);  // a drawing over the black background
+        slot.mask_copy.set_picture(mask);
+        slot.mask.set_picture(mask);
+        slot.quarter_turn = 1;
+        return slot;
+    }
+    // What rotate_surface makes of `from` on a surface shaped like `like`.
+    static Picture turned(const Surface& from, const Surface& like, double angle, bool aa) {
+        Surface s = like;
+        rotate_surface(from, s, angle, aa);
+        return s.snapshot();
+    }
+    static bool shows(const Surface& s, const Picture& p) { return s.snapshot().same_pixels(p); }
+};
+
+TEST_F(TurnFixture, LeftClicksStepThroughTheQuarterTurnsAndBack) {
+    TileSlot& slot = pick(SlotSide::Left);
+    const Surface store_before = slot.store;
+    const char* angles[] = {"90", "180", "270", "0"};
+    for (int i = 0; i < 4; ++i) {
+        release_on_slot_display(MouseButton::Left, SlotSide::Left, context);
+        EXPECT_EQ(host.angles[SlotSide::Left], angles[i]);
+        EXPECT_EQ(slot.quarter_turn, i == 3 ? 1 : i + 2);
+        double angle = 90.0 * (i + 1);
+        EXPECT_TRUE(shows(slot.store, turned(slot.main_copy, store_before, angle, false))) << i;
+        EXPECT_TRUE(shows(slot.mask, turned(slot.mask_copy, Surface(slot.mask), angle, false)));
+    }
+    // The fourth click is a turn by 0 degrees: the tile as picked.
+    EXPECT_TRUE(shows(slot.store, tile));
+    EXPECT_EQ(cue.cue_names(), std::vector<std::string>(4, "preview.wav"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(TurnFixture, QuarterTurnTakesTheBoxTextItJustWrote) {
+    TileSlot& slot = pick(SlotSide::Right);
+    host.angles[SlotSide::Right] = "12abc";  // replaced, not read
+    release_on_slot_display(MouseButton::Left, SlotSide::Right, context);
+    EXPECT_EQ(host.angles[SlotSide::Right], "90");
+    EXPECT_EQ(slot.store.get_pixel(1, 0), tile.at(0, 47));
+    EXPECT_EQ(slot.store.get_pixel(0, 5), colors::black);  // column 0 keeps the background
+}
+
+TEST_F(TurnFixture, TheLeftSlotBeforeItsFirstPickOnlyPlaysTheCue) {
+    const Picture before = slots.left.store.snapshot();
+    release_on_slot_display(MouseButton::Left, SlotSide::Left, context);
+    EXPECT_EQ(slots.left.quarter_turn, 0);
+    EXPECT_EQ(cue.cue_names(), std::vector<std::string>{"preview.wav"});
+    EXPECT_TRUE(shows(slots.left.store, before));
+    EXPECT_EQ(host.angles[SlotSide::Left], "90");
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(TurnFixture, TileThatIsNotSquareIsNeverTurned) {
+    TileSlot& slot = pick(SlotSide::Right);
+    editor.tile_width = 32;
+    const Picture before = slot.store.snapshot();
+    release_on_slot_display(MouseButton::Left, SlotSide::Right, context);
+    turn_button_clicked(SlotSide::Right, context);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    for (const auto& m : dialogs.messages) {
+        EXPECT_EQ(m.text,
+                  "Vellumar cannot rotate this tile. Since this tile has different width and "
+                  "height.");
+        EXPECT_EQ(m.title, "Oops! Sorry...");
+        EXPECT_EQ(m.icon, MessageIcon::Information);
+        EXPECT_EQ(m.buttons, MessageButtons::Ok);
+    }
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"close tileset", "close tileset"}));
+    EXPECT_EQ(slot.quarter_turn, 1);
+    EXPECT_TRUE(shows(slot.store, before));
+    EXPECT_TRUE(cue.played.empty());
+}
+
+TEST_F(TurnFixture, CustomTurnReadsTheBoxAndLeavesTheMaskAndTheCycle) {
+    struct Case {
+        const char* text;
+        double angle;
+    } cases[] = {{"45", 45},   {"-30", -30},       {"abc", 0},     {"", 0},
+                 {"1e999", 0}, {"30 degrees", 30}, {" 7.5e1", 75}, {"1e6", 1e6}};
+    for (const Case& c : cases) {
+        TileSlot& slot = pick(SlotSide::Left);
+        const Surface store_before = slot.store;
+        host.angles[SlotSide::Left] = c.text;
+        turn_button_clicked(SlotSide::Left, context);
+        EXPECT_TRUE(shows(slot.store, turned(slot.main_copy, store_before, c.angle, false)))
+            << c.text;
+        EXPECT_TRUE(shows(slot.mask, mask)) << c.text;
+        EXPECT_EQ(slot.quarter_turn, 1);
+        EXPECT_EQ(host.angles[SlotSide::Left], c.text);
+    }
+    EXPECT_EQ(cue.cue_names().back(), "preview.wav");
+}
+
+TEST_F(TurnFixture, FortyFiveDegreesLeavesTheCornersBlack) {
+    TileSlot& slot = pick(SlotSide::Left);
+    host.angles[SlotSide::Left] = "45";
+    for (bool aa : {false, true}) {
+        host.aa = aa;
+        turn_button_clicked(SlotSide::Left, context);
+        for (auto [x, y] : {std::pair{0, 0}, {47, 0}, {0, 47}, {47, 47}}) {
+            EXPECT_EQ(slot.store.get_pixel(x, y), colors::black) << x << "," << y;
+        }
+        EXPECT_TRUE(shows(slot.mask, mask));
+    }
+}
+
+TEST_F(TurnFixture, AntiAliasingIsReadAtEveryTurn) {
+    TileSlot& slot = pick(SlotSide::Right);
+    const Surface store_before = slot.store;
+    host.angles[SlotSide::Right] = "30";
+    host.aa = true;
+    turn_button_clicked(SlotSide::Right, context);
+    EXPECT_TRUE(shows(slot.store, turned(slot.main_copy, store_before, 30, true)));
+    host.aa = false;
+    turn_button_clicked(SlotSide::Right, context);
+    EXPECT_TRUE(shows(slot.store, turned(slot.main_copy, store_before, 30, false)));
+}
+
+TEST_F(TurnFixture, TheRefreshStopsAndThePointerIsBusyWhileTheStoreIsRedrawn) {
+    pick(SlotSide::Right);
+    turn_button_clicked(SlotSide::Right, context);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"stop refresh", "start refresh"}));
+    EXPECT_EQ(loop.pointer_changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(loop.yields, 1);
+}
+
+TEST_F(TurnFixture, OtherButtonsOpenTheSlotsPanels) {
+    struct Case {
+        MouseButton button;
+        SlotSide side;
+        const char* open;
+        const char* shown;
+    } cases[] = {{MouseButton::Right, SlotSide::Left, "L", "show L"},
+                 {MouseButton::Middle, SlotSide::Right, "R", "show R"},
+                 {MouseButton::Right, SlotSide::Right, "R", "show R"}};
+    for (const Case& c : cases) {
+        editor.current_slot = c.side == SlotSide::Left ? SlotSide::Right : SlotSide::Left;
+        host.calls.clear();
+        release_on_slot_display(c.button, c.side, context);
+        EXPECT_EQ(editor.current_slot, c.side);
+        EXPECT_EQ(editor.open_custom_panel, c.open);
+        EXPECT_EQ(host.calls, std::vector<std::string>{c.shown});
+        EXPECT_EQ(cue.cue_names().back(), "left.wav");
+    }
+    EXPECT_EQ(slots.right.quarter_turn, 1);  // no turn
+}
+
+TEST_F(TurnFixture, ClosingAPanel) {
+    editor.open_custom_panel = "L";
+    editor.current_slot = SlotSide::Left;
+    close_custom_panel(SlotSide::Left, editor);
+    EXPECT_EQ(editor.open_custom_panel, "");
+    EXPECT_EQ(editor.current_slot, SlotSide::Right);
+
+    editor.open_custom_panel = "R";
+    editor.current_slot = SlotSide::Left;  // the left panel had been opened too
+    close_custom_panel(SlotSide::Right, editor);
+    EXPECT_EQ(editor.open_custom_panel, "");
+    EXPECT_EQ(editor.current_slot, SlotSide::Left);
+}
+
+}  // namespace
+}  // namespace vellumar
