@@ -33,6 +33,7 @@ class FocusCursor;
 class FolderChooser;
 class PreviewWindow;
 class ImageButton;
+class MapCheckBar;
 class NewMapFrame;
 class SettingsPanel;
 class SurfaceView;
@@ -64,6 +65,7 @@ public:
     UndoRing& tile_ring() { return tile_ring_; }
     UndoRing& paint_ring() { return paint_ring_; }
     PreviewWindow* preview_window() const { return preview_window_; }
+    MapCheckBar* map_check() const { return map_check_; }
     FolderChooser* folder_chooser() const;
     int effects_panel_width() const { return effects_panel_width_; }
     const QString& grayscale_channel() const { return grayscale_channel_; }
@@ -202,6 +204,7 @@ private:
     ImageButton* save_button_ = nullptr;
     ImageButton* preview_button_ = nullptr;
     PreviewWindow* preview_window_ = nullptr;
+    MapCheckBar* map_check_ = nullptr;
 };
 
 }  // namespace vellumar
