@@ -1,6 +1,7 @@
 #include "files/game_map.h"
 
 #include <libimagequant.h>
+#include <omp.h>
 #include <png.h>
 
 #include <algorithm>
@@ -25,7 +26,7 @@ std::string size_text(int width, int height) {
 // was put in first.
 class ColorTable {
 public:
-    explicit ColorTable(const std::vector<ColorRef>& colors) {
+    explicit ColorTable(std::span<const ColorRef> colors) {
         int bits = 4;
         while ((std::size_t(1) << bits) < colors.size() * 2) ++bits;
         shift_ = 64 - bits;
@@ -93,7 +94,7 @@ struct LiqDeleter {
 };
 
 // libimagequant's palette of at most 64 colours for the histogram.
-std::vector<ColorRef> quantised_palette(const std::vector<ColorRef>& colors,
+std::vector<ColorRef> quantised_palette(std::span<const ColorRef> colors,
                                         const std::vector<std::uint32_t>& counts) {
     std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
     if (!attr || liq_set_max_colors(attr.get(), kGamePerfectColors) != LIQ_OK) {
@@ -112,8 +113,13 @@ std::vector<ColorRef> quantised_palette(const std::vector<ColorRef>& colors,
                                  kSrgbGamma) != LIQ_OK) {
         fail("The colours could not be reduced: the quantiser refused the board's colours.");
     }
+    // The quantiser's OpenMP threads gain little on a histogram of this size and, spinning
+    // while they wait, cost several times the work on a busy machine: one thread does it.
+    const int threads = omp_get_max_threads();
+    omp_set_num_threads(1);
     liq_result* raw = nullptr;
     const liq_error error = liq_histogram_quantize(histogram.get(), attr.get(), &raw);
+    omp_set_num_threads(threads);
     std::unique_ptr<liq_result, LiqDeleter> result(raw);
     if (error != LIQ_OK || !result) {
         fail(error == LIQ_OUT_OF_MEMORY
@@ -134,7 +140,7 @@ std::vector<ColorRef> quantised_palette(const std::vector<ColorRef>& colors,
 // Index per colour for a palette of black and the quantiser's colours. An entry that came out
 // black takes the commonest colour it stands for, since black is free space in the game, and
 // is dropped when it stands for none; so is every entry no colour uses.
-std::vector<ColorRef> reduce(const std::vector<ColorRef>& colors,
+std::vector<ColorRef> reduce(std::span<const ColorRef> colors,
                              const std::vector<std::uint32_t>& counts, ColorTable& table) {
     std::vector<ColorRef> palette{colors::black};
     for (ColorRef c : quantised_palette(colors, counts)) palette.push_back(c);
@@ -248,13 +254,13 @@ GameMap build_game_map(const Picture& board) {
 
     ColorCounter counter;
     map.board_colors = counter.count(board, {0, 0, size.width, size.height});
-    const std::vector<ColorRef>& colors = counter.colors();
+    const std::span<const ColorRef> colors = counter.colors();
     ColorTable table(colors);
     for_each_run(board, size.width, size.height,
                  [&](ColorRef c, int, int, int length) { table[c] += std::uint32_t(length); });
 
     if (map.board_colors <= kGamePerfectColors) {
-        std::vector<ColorRef> sorted = colors;
+        std::vector<ColorRef> sorted(colors.begin(), colors.end());
         std::sort(sorted.begin(), sorted.end());
         map.palette.push_back(colors::black);
         for (ColorRef c : sorted) {

@@ -3,10 +3,28 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vellumar {
 namespace {
 
 constexpr std::size_t kColorSpace = std::size_t(1) << 24;
+
+// Whether the eight pixels from p all hold the value c.
+bool eight_are(const ColorRef* p, ColorRef c) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(int(c));
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
+    return _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(a, v), _mm_cmpeq_epi32(b, v))) == 0xFFFF;
+#else
+    ColorRef differs = 0;
+    for (int k = 0; k < 8; ++k) differs |= p[k] ^ c;
+    return differs == 0;
+#endif
+}
 
 std::string plural(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -41,32 +59,47 @@ const char* band_name(ColorBand band) {
 
 void ColorCounter::begin() {
     if (seen_.empty()) seen_.assign(kColorSpace / 64, 0);
-    found_.clear();
+    // Black counts as seen from the start, so the loop needs no test for it.
+    seen_[0] |= 1;
+    found_count_ = 0;
 }
 
 void ColorCounter::add(const ColorRef* run, int length) {
-    // Boards are mostly long stretches of one colour: only a change of colour costs a look-up.
-    ColorRef previous = colors::black;
-    std::uint64_t* seen = seen_.data();
-    for (int i = 0; i < length; ++i) {
-        const ColorRef c = run[i] & 0xFFFFFF;
-        if (c == previous) continue;
-        previous = c;
-        if (c == colors::black) continue;
-        std::uint64_t& word = seen[c >> 6];
-        const std::uint64_t bit = std::uint64_t(1) << (c & 63);
-        if (word & bit) continue;
-        word |= bit;
-        found_.push_back(c);
+    if (found_.size() < found_count_ + std::size_t(length)) {
+        found_.resize(std::max(found_.size() * 2, found_count_ + std::size_t(length)));
     }
+    std::uint64_t* seen = seen_.data();
+    ColorRef* found = found_.data();
+    std::size_t count = found_count_;
+    ColorRef previous = colors::black;
+    int i = 0;
+    while (i < length) {
+        // Stretches of one colour, as in the sky or a filled area, are passed over eight pixels
+        // at a time in a test the compiler does in vectors.
+        while (i + 8 <= length && eight_are(run + i, previous)) i += 8;
+        // Textures change colour at almost every pixel. A colour met before, by far the
+        // common case, costs one load and a branch that is predicted right; nothing is
+        // written until a new colour comes.
+        const int stop = std::min(length, i + 32);
+        for (; i < stop; ++i) {
+            const ColorRef c = run[i] & 0xFFFFFF;
+            if ((seen[c >> 6] >> (c & 63)) & 1) [[likely]]
+                continue;
+            seen[c >> 6] |= std::uint64_t(1) << (c & 63);
+            found[count++] = c;
+        }
+        previous = run[i - 1];
+    }
+    found_count_ = count;
 }
 
 void ColorCounter::end() {
     // Clearing only the marks made is cheaper than clearing the table, unless they are many.
-    if (found_.size() > seen_.size() / 8) {
+    if (found_count_ > seen_.size() / 8) {
         std::memset(seen_.data(), 0, seen_.size() * sizeof(std::uint64_t));
     } else {
-        for (ColorRef c : found_) seen_[c >> 6] = 0;
+        seen_[0] = 0;
+        for (std::size_t i = 0; i < found_count_; ++i) seen_[found_[i] >> 6] = 0;
     }
 }
 
@@ -77,7 +110,7 @@ int ColorCounter::count(const Surface& surface) {
                          [this](const ColorRef* run, int, int length) { add(run, length); });
     }
     end();
-    return int(found_.size());
+    return int(found_count_);
 }
 
 int ColorCounter::count(const Picture& picture, const Rect& area) {
@@ -88,7 +121,7 @@ int ColorCounter::count(const Picture& picture, const Rect& area) {
         add(pixels + std::size_t(y) * picture.width() + inside.x, inside.w);
     }
     end();
-    return int(found_.size());
+    return int(found_count_);
 }
 
 GameMapSize game_map_size(int board_width, int board_height) {

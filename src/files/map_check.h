@@ -6,6 +6,7 @@
 // sprites, 97 to 112 lose the destroyed-soil look and 113 or more will not load.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     // The same for the part of the picture inside area.
     int count(const Picture& picture, const Rect& area);
     // The colours the last count found, in the order it met them.
-    const std::vector<ColorRef>& colors() const { return found_; }
+    std::span<const ColorRef> colors() const { return {found_.data(), found_count_}; }
 
 private:
     void begin();
@@ -46,7 +47,8 @@ private:
     void end();
 
     std::vector<std::uint64_t> seen_;
-    std::vector<ColorRef> found_;
+    std::vector<ColorRef> found_;  // grows only; the first found_count_ are this count's
+    std::size_t found_count_ = 0;
 };
 
 // The part of a board that an export keeps: the top-left, cut to sides divisible by 8.

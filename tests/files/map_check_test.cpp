@@ -62,7 +62,8 @@ TEST(ColorCounterTest, BlackAloneAndOneColourBoards) {
     EXPECT_EQ(counter.count(board), 0);
     board.set_back_color(colors::white);
     EXPECT_EQ(counter.count(board), 1);
-    EXPECT_EQ(counter.colors(), std::vector<ColorRef>{colors::white});
+    EXPECT_EQ(std::vector<ColorRef>(counter.colors().begin(), counter.colors().end()),
+              std::vector<ColorRef>{colors::white});
     // A lone pixel at either end of a row counts too.
     board.set_pixel(0, 3, colors::black);
     board.set_pixel(63, 15, 0x123456);
