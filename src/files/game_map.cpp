@@ -57,9 +57,10 @@ void for_each_run(const Picture& board, int w, int h, Fn&& fn) {
         const ColorRef* row = board.data() + std::size_t(y) * board.width();
         int x = 0;
         while (x < w) {
-            const ColorRef c = row[x];
+            // Only the 24 colour bits count, as in the colour count.
+            const ColorRef c = row[x] & 0xFFFFFF;
             int end = x + 1;
-            while (end < w && row[end] == c) ++end;
+            while (end < w && (row[end] & 0xFFFFFF) == c) ++end;
             if (c != colors::black) fn(c, x, y, end - x);
             x = end;
         }

@@ -75,7 +75,7 @@ void ColorCounter::add(const ColorRef* run, int length) {
     int i = 0;
     while (i < length) {
         // Stretches of one colour, as in the sky or a filled area, are passed over eight pixels
-        // at a time in a test the compiler does in vectors.
+        // to a test.
         while (i + 8 <= length && eight_are(run + i, previous)) i += 8;
         // Textures change colour at almost every pixel. A colour met before, by far the
         // common case, costs one load and a branch that is predicted right; nothing is
@@ -100,6 +100,12 @@ void ColorCounter::end() {
     } else {
         seen_[0] = 0;
         for (std::size_t i = 0; i < found_count_; ++i) seen_[found_[i] >> 6] = 0;
+    }
+    // The list grows as far as a count needs; a board of noise must not leave one as large
+    // as itself behind.
+    if (found_.size() > 4 * std::max<std::size_t>(found_count_, 1 << 16)) {
+        found_.resize(found_count_);
+        found_.shrink_to_fit();
     }
 }
 

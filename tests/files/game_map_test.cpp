@@ -93,6 +93,19 @@ TEST(GameMapBuild, BlackAloneAndOneColour) {
                             [](std::uint8_t i) { return i == 1; }));
 }
 
+// A pixel is its 24 colour bits; a stray top byte, as in the "no pixel" value, is not a new
+// colour, and black with one is still black.
+TEST(GameMapBuild, OnlyTheColourBitsCount) {
+    const Picture board = board_of(640, 32, [](int x, int) {
+        return x < 100 ? colors::black : x < 200 ? 0xFF000000u : x < 300 ? kNoPixel : 0x123456u;
+    });
+    const GameMap map = build_game_map(board);
+    EXPECT_EQ(map.palette, (std::vector<ColorRef>{colors::black, 0x123456, colors::white}));
+    EXPECT_EQ(map.at(150, 3), colors::black);
+    EXPECT_EQ(map.at(250, 3), colors::white);
+    EXPECT_EQ(map.at(350, 3), 0x123456u);
+}
+
 TEST(GameMapBuild, BoardsBelowTheMinimumAreRefused) {
     for (auto [w, h] : {std::pair{639, 700}, {1924, 31}, {100, 100}, {0, 0}}) {
         try {
