@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <span>
 
 #include "core/file_replace.h"
 
@@ -50,7 +52,7 @@ private:
     std::vector<std::uint32_t> values_;
 };
 
-// Calls fn(c, run) for each stretch of one non-black colour c in the top-left w x h.
+// Calls fn(c, x, y, length) for each stretch of one non-black colour c in the top-left w x h.
 template <typename Fn>
 void for_each_run(const Picture& board, int w, int h, Fn&& fn) {
     for (int y = 0; y < h; ++y) {
