@@ -5,8 +5,10 @@
 # Uses sudo when not run as root.
 set -euo pipefail
 
-# qt6-wayland lets the editor run natively on a Wayland desktop, Debian's default.
-editor_packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-wayland)
+# qt6-wayland lets the editor run natively on a Wayland desktop, Debian's default; libpng-dev
+# and libimagequant-dev write the game's colour maps.
+editor_packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-wayland libpng-dev
+  libimagequant-dev)
 # pulseaudio and its tools let a test hear what the editor plays.
 test_packages=(libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils)
 

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 
 namespace vellumar {
 namespace {
@@ -22,7 +24,7 @@ std::int64_t physical_memory_bytes() {
 }  // namespace
 
 FileDialogRequest open_map_request(const std::string& initial_folder) {
-    return {"Open Map", kMapFilter, "", initial_folder};
+    return {"Open Map", kOpenMapFilter, "", initial_folder};
 }
 
 FileDialogRequest save_map_request(const std::string& initial_folder) {
@@ -37,8 +39,17 @@ BmpLimits board_bitmap_limits() {
     return limits;
 }
 
-void open_map(Board& board, const std::string& path) {
-    Picture picture = load_bmp(path, board_bitmap_limits());
+bool is_png_file(const std::string& path) {
+    static constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    char start[8] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(start, sizeof start) && std::memcmp(start, kSignature, sizeof start) == 0;
+}
+
+void open_map(Board& board, const std::string& path, const PictureReader* png_reader) {
+    Picture picture = png_reader && is_png_file(path)
+                          ? png_reader->read(path, board_bitmap_limits())
+                          : load_bmp(path, board_bitmap_limits());
     board.mapstore.set_picture(picture);
     board.map.set_picture(picture);
 }

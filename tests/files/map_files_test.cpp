@@ -65,6 +65,38 @@ TEST(MapFiles, UnreadableOrTooLargeBitmapsLeaveTheBoardUnchanged) {
     EXPECT_EQ(board_bitmap_limits().max_side, 32767);
 }
 
+// Stands in for the Qt image reader: gives its picture and remembers what it was asked.
+struct FakePngReader : PictureReader {
+    Picture picture = testing::noise(30, 20, 5);
+    mutable std::vector<std::string> asked;
+    Picture read(const std::string& path, const BmpLimits& limits) const override {
+        asked.push_back(path);
+        EXPECT_EQ(limits.max_side, board_bitmap_limits().max_side);
+        return picture;
+    }
+};
+
+// The file's first bytes decide, not its name: an exported colour map renamed .bmp opens too.
+TEST(MapFiles, PngFilesGoThroughTheReaderAndBitmapsDoNot) {
+    TempDir dir;
+    std::ofstream(dir.file("colour.bmp"), std::ios::binary) << "\x89PNG\r\n\x1a\n and the rest";
+    save_bmp(testing::noise(12, 8, 2), dir.file("plain.png"));
+    FakePngReader reader;
+    Board board;
+    open_map(board, dir.file("colour.bmp"), &reader);
+    EXPECT_EQ(reader.asked, std::vector<std::string>{dir.file("colour.bmp")});
+    EXPECT_TRUE(board.mapstore.snapshot().same_pixels(reader.picture));
+    EXPECT_TRUE(board.map.snapshot().same_pixels(reader.picture));
+
+    open_map(board, dir.file("plain.png"), &reader);
+    EXPECT_EQ(reader.asked.size(), 1u);
+    EXPECT_TRUE(board.mapstore.snapshot().same_pixels(testing::noise(12, 8, 2)));
+
+    // Without a reader a PNG is just a file that is not a bitmap.
+    EXPECT_THROW(open_map(board, dir.file("colour.bmp")), BmpError);
+    EXPECT_TRUE(board.mapstore.snapshot().same_pixels(testing::noise(12, 8, 2)));
+}
+
 TEST(MapFiles, FailedSaveIsToldAndKeepsDirty) {
     TempDir dir;
     Surface mapstore(10, 10);
@@ -81,10 +113,12 @@ TEST(MapFiles, FailedSaveIsToldAndKeepsDirty) {
 TEST(MapFiles, DialogRequests) {
     FileDialogRequest open = open_map_request("/maps");
     EXPECT_EQ(open.title, "Open Map");
-    EXPECT_EQ(open.filter, "Bitmaps (*.bmp)|*.bmp");
+    // Bitmaps stay the first choice, so the dialog opens on them; colour maps come second.
+    EXPECT_EQ(open.filter, "Bitmaps (*.bmp)|*.bmp|Colour maps (*.png)|*.png");
     EXPECT_EQ(open.initial_folder, "/maps");
     FileDialogRequest save = save_map_request("/maps");
     EXPECT_EQ(save.title, "Save Map");
+    EXPECT_EQ(save.filter, "Bitmaps (*.bmp)|*.bmp");
     EXPECT_EQ(save.default_extension, ".bmp");
 }
 

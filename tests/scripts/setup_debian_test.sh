@@ -98,7 +98,8 @@ check "never calls sudo" no_sudo
 check "apt-get is noninteractive" every_apt_call_is_noninteractive
 
 run editor-set 0 no "" editor
-for package in g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-wayland; do
+for package in g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-wayland libpng-dev \
+  libimagequant-dev; do
   check "editor set has $package" installs_pkg "$package"
 done
 for package in libgtest-dev libgmock-dev libbenchmark-dev pulseaudio; do
@@ -106,7 +107,8 @@ for package in libgtest-dev libgmock-dev libbenchmark-dev pulseaudio; do
 done
 
 run test-set 0 no "" tests
-for package in qt6-base-dev qt6-wayland libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils; do
+for package in qt6-base-dev qt6-wayland libimagequant-dev libgtest-dev libbenchmark-dev pulseaudio \
+  pulseaudio-utils; do
   check "test set has $package" installs_pkg "$package"
 done
 

@@ -18,6 +18,7 @@
 #include "core/bmp_file.h"
 #include "core/ui/qt_colors.h"
 #include "core/ui/surface_view.h"
+#include "files/ui/map_check_bar.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/click_label.h"
 #include "shell/ui/effects_panel.h"
@@ -55,6 +56,9 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     build_panels();
     build_top_bar();
     build_transform_controls();
+    map_check_ = new MapCheckBar(
+        board_.mapstore, ports_.dialogs, sound_,
+        [this] { return settings_->save_load_folder->text().toStdString(); }, central_);
     apply_startup_defaults();
 }
 
@@ -217,7 +221,10 @@ void MainWindow::apply_startup_defaults() {
     select_fill_type(0, paint_, board_);
 }
 
-void MainWindow::show_board_changes() { board_view_->sync(); }
+void MainWindow::show_board_changes() {
+    board_view_->sync();
+    if (map_check_) map_check_->board_changed();
+}
 
 void MainWindow::show_slot_changes() {
     if (display_refresh_stops_ > 0) return;  // a turn is redrawing a store

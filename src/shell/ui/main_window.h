@@ -38,6 +38,7 @@ class FocusCursor;
 class FolderChooser;
 class PreviewWindow;
 class ImageButton;
+class MapCheckBar;
 class NewMapFrame;
 class SettingsPanel;
 class SurfaceView;
@@ -69,6 +70,7 @@ public:
     UndoRing& tile_ring() { return tile_ring_; }
     UndoRing& paint_ring() { return paint_ring_; }
     PreviewWindow* preview_window() const { return preview_window_; }
+    MapCheckBar* map_check() const { return map_check_; }
     FolderChooser* folder_chooser() const;
     int effects_panel_width() const { return effects_panel_width_; }
     const QString& grayscale_channel() const { return grayscale_channel_; }
@@ -248,6 +250,7 @@ private:
     CustomRotationPanel* custom_panels_[2] = {};  // frmCustomL, frmCustomR
     TransformHost transform_host_{*this};
     int display_refresh_stops_ = 0;  // a turn holds the slot displays' refresh off
+    MapCheckBar* map_check_ = nullptr;
 };
 
 }  // namespace vellumar

@@ -8,6 +8,7 @@
 #include "files/map_files.h"
 #include "files/map_preview.h"
 #include "files/ui/preview_window.h"
+#include "files/ui/qt_png_reader.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/image_button.h"
 #include "shell/ui/main_window.h"
@@ -63,7 +64,7 @@ void MainWindow::open_clicked() {
         open_map_request(settings_->save_load_folder->text().toStdString()));
     if (!path) return;
     try {
-        open_map(board_, *path);
+        open_map(board_, *path, &qt_png_reader());
     } catch (const BmpTooLarge& error) {
         ports_.dialogs.message("The map " + *path + " cannot be opened.\r\n" + error.what(),
                                "Sorry", MessageIcon::Exclamation, MessageButtons::Ok);

@@ -1,0 +1,194 @@
+#include "files/map_check.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vellumar {
+namespace {
+
+constexpr std::size_t kColorSpace = std::size_t(1) << 24;
+
+// Whether the eight pixels from p all hold the value c.
+bool eight_are(const ColorRef* p, ColorRef c) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(int(c));
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
+    return _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(a, v), _mm_cmpeq_epi32(b, v))) == 0xFFFF;
+#else
+    ColorRef differs = 0;
+    for (int k = 0; k < 8; ++k) differs |= p[k] ^ c;
+    return differs == 0;
+#endif
+}
+
+std::string plural(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string size_text(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+}  // namespace
+
+ColorBand color_band(int colors_besides_black) {
+    if (colors_besides_black <= kGamePerfectColors) return ColorBand::Perfect;
+    if (colors_besides_black <= kGameSpritelessColors) return ColorBand::NoBackgroundSprites;
+    if (colors_besides_black <= kGamePlainSoilColors) return ColorBand::PlainDestroyedSoil;
+    return ColorBand::WillNotLoad;
+}
+
+const char* band_name(ColorBand band) {
+    switch (band) {
+        case ColorBand::Perfect:
+            return "perfect";
+        case ColorBand::NoBackgroundSprites:
+            return "no background sprites";
+        case ColorBand::PlainDestroyedSoil:
+            return "plain destroyed soil";
+        case ColorBand::WillNotLoad:
+            return "will not load";
+    }
+    return "";
+}
+
+void ColorCounter::begin() {
+    if (seen_.empty()) seen_.assign(kColorSpace / 64, 0);
+    // Black counts as seen from the start, so the loop needs no test for it.
+    seen_[0] |= 1;
+    found_count_ = 0;
+}
+
+void ColorCounter::add(const ColorRef* run, int length) {
+    if (found_.size() < found_count_ + std::size_t(length)) {
+        found_.resize(std::max(found_.size() * 2, found_count_ + std::size_t(length)));
+    }
+    std::uint64_t* seen = seen_.data();
+    ColorRef* found = found_.data();
+    std::size_t count = found_count_;
+    ColorRef previous = colors::black;
+    int i = 0;
+    while (i < length) {
+        // Stretches of one colour, as in the sky or a filled area, are passed over eight pixels
+        // to a test.
+        while (i + 8 <= length && eight_are(run + i, previous)) i += 8;
+        // Textures change colour at almost every pixel. A colour met before, by far the
+        // common case, costs one load and a branch that is predicted right; nothing is
+        // written until a new colour comes.
+        const int stop = std::min(length, i + 32);
+        for (; i < stop; ++i) {
+            const ColorRef c = run[i] & 0xFFFFFF;
+            if ((seen[c >> 6] >> (c & 63)) & 1) [[likely]]
+                continue;
+            seen[c >> 6] |= std::uint64_t(1) << (c & 63);
+            found[count++] = c;
+        }
+        previous = run[i - 1];
+    }
+    found_count_ = count;
+}
+
+void ColorCounter::end() {
+    // Clearing only the marks made is cheaper than clearing the table, unless they are many.
+    if (found_count_ > seen_.size() / 8) {
+        std::memset(seen_.data(), 0, seen_.size() * sizeof(std::uint64_t));
+    } else {
+        seen_[0] = 0;
+        for (std::size_t i = 0; i < found_count_; ++i) seen_[found_[i] >> 6] = 0;
+    }
+    // The list grows as far as a count needs; a board of noise must not leave one as large
+    // as itself behind.
+    if (found_.size() > 4 * std::max<std::size_t>(found_count_, 1 << 16)) {
+        found_.resize(found_count_);
+        found_.shrink_to_fit();
+    }
+}
+
+int ColorCounter::count(const Surface& surface) {
+    begin();
+    for (int y = 0; y < surface.height(); ++y) {
+        surface.read_row(y, 0, surface.width(),
+                         [this](const ColorRef* run, int, int length) { add(run, length); });
+    }
+    end();
+    return int(found_count_);
+}
+
+int ColorCounter::count(const Picture& picture, const Rect& area) {
+    begin();
+    const Rect inside = area.intersected({0, 0, picture.width(), picture.height()});
+    const ColorRef* pixels = picture.data();
+    for (int y = inside.y; y < inside.bottom(); ++y) {
+        add(pixels + std::size_t(y) * picture.width() + inside.x, inside.w);
+    }
+    end();
+    return int(found_count_);
+}
+
+GameMapSize game_map_size(int board_width, int board_height) {
+    GameMapSize size;
+    size.width = std::max(0, board_width) / kGameSideStep * kGameSideStep;
+    size.height = std::max(0, board_height) / kGameSideStep * kGameSideStep;
+    size.cut_right = std::max(0, board_width) - size.width;
+    size.cut_bottom = std::max(0, board_height) - size.height;
+    size.large_enough = size.width >= kGameMinWidth && size.height >= kGameMinHeight;
+    return size;
+}
+
+MapCheck check_map(int colors, int board_width, int board_height) {
+    MapCheck check;
+    check.colors = colors;
+    check.band = color_band(colors);
+    check.width = board_width;
+    check.height = board_height;
+    check.export_size = game_map_size(board_width, board_height);
+    return check;
+}
+
+std::string describe_cut(const GameMapSize& size) {
+    std::string columns =
+        size.cut_right > 0 ? "the right " + plural(size.cut_right, "column", "columns") : "";
+    std::string rows =
+        size.cut_bottom > 0 ? "the bottom " + plural(size.cut_bottom, "row", "rows") : "";
+    if (columns.empty()) return rows;
+    if (rows.empty()) return columns;
+    return columns + " and " + rows;
+}
+
+std::string map_check_text(const MapCheck& check) {
+    std::string text = plural(check.colors, "colour", "colours") + ": " + band_name(check.band);
+    if (!check.export_size.large_enough) return text + " | too small";
+    if (check.size_fits()) return text + " | size fits";
+    return text + " | exports " + size_text(check.export_size.width, check.export_size.height);
+}
+
+std::string map_check_details(const MapCheck& check) {
+    std::string text = "Map check for the game: " + plural(check.colors, "colour", "colours") +
+                       " besides black (" + band_name(check.band) + ").\n" +
+                       "Up to 64 show perfectly; 65 to 96 lose the background sprites; 97 to "
+                       "112 lose the destroyed-soil look; 113 or more will not load.\n";
+    const GameMapSize& size = check.export_size;
+    text += "The board is " + size_text(check.width, check.height) + " pixels. ";
+    if (!size.large_enough) {
+        return text +
+               "A colour map must be at least 640 x 32 pixels with both sides "
+               "divisible by 8, so this board cannot be exported.";
+    }
+    if (check.size_fits()) {
+        text += "Its size fits the game (sides divisible by 8, at least 640 x 32).";
+    } else {
+        text += "The game needs sides divisible by 8: Export for the game leaves out " +
+                describe_cut(size) + " (" + size_text(size.width, size.height) + ").";
+    }
+    if (check.colors > kGamePerfectColors) {
+        text += "\nExport for the game reduces the colours to 64; black stays black.";
+    }
+    return text + "\nExport for the game: Ctrl+E.";
+}
+
+}  // namespace vellumar

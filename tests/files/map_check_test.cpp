@@ -1,0 +1,142 @@
+#include "files/map_check.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_pictures.h"
+
+namespace vellumar {
+namespace {
+
+// A board of black with `colors` distinct other colours on it, in stripes of varying length,
+// each colour met more than once and some next to each other.
+Surface board_with_colors(int colors, int width = 200, int height = 50) {
+    Surface board(width, height);
+    int next = 0;
+    for (int y = 0; y < height; ++y) {
+        board.write_row(y, 0, width, [&](ColorRef* run, int, int length) {
+            for (int x = 0; x < length; ++x) {
+                const bool hole = (x + y) % 3 == 0;
+                if (hole || colors == 0) {
+                    run[x] = colors::black;
+                } else {
+                    run[x] = rgb(std::uint8_t(next), std::uint8_t(0x40 + (next >> 8)), 1);
+                    next = (next + (x % 5 == 0)) % colors;
+                }
+            }
+        });
+    }
+    return board;
+}
+
+struct BandCase {
+    int colors;
+    ColorBand band;
+};
+
+class ColorBands : public ::testing::TestWithParam<BandCase> {};
+
+// Each boundary, on a board that really holds that many colours.
+TEST_P(ColorBands, CountAndBandOfABoard) {
+    const BandCase c = GetParam();
+    ColorCounter counter;
+    const Surface board = board_with_colors(c.colors);
+    EXPECT_EQ(counter.count(board), c.colors);
+    EXPECT_EQ(color_band(c.colors), c.band);
+    EXPECT_EQ(check_map(c.colors, 1920, 696).band, c.band);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, ColorBands,
+                         ::testing::Values(BandCase{0, ColorBand::Perfect},
+                                           BandCase{1, ColorBand::Perfect},
+                                           BandCase{64, ColorBand::Perfect},
+                                           BandCase{65, ColorBand::NoBackgroundSprites},
+                                           BandCase{96, ColorBand::NoBackgroundSprites},
+                                           BandCase{97, ColorBand::PlainDestroyedSoil},
+                                           BandCase{112, ColorBand::PlainDestroyedSoil},
+                                           BandCase{113, ColorBand::WillNotLoad},
+                                           BandCase{1000, ColorBand::WillNotLoad}));
+
+TEST(ColorCounterTest, BlackAloneAndOneColourBoards) {
+    ColorCounter counter;
+    Surface board(64, 16);  // black
+    EXPECT_EQ(counter.count(board), 0);
+    board.set_back_color(colors::white);
+    EXPECT_EQ(counter.count(board), 1);
+    EXPECT_EQ(std::vector<ColorRef>(counter.colors().begin(), counter.colors().end()),
+              std::vector<ColorRef>{colors::white});
+    // A lone pixel at either end of a row counts too.
+    board.set_pixel(0, 3, colors::black);
+    board.set_pixel(63, 15, 0x123456);
+    EXPECT_EQ(counter.count(board), 2);
+}
+
+// The table is reused between counts: what one count marked must not leak into the next,
+// whether it cleared its marks one by one or the whole table.
+TEST(ColorCounterTest, CountsDoNotLeakIntoTheNext) {
+    ColorCounter counter;
+    Surface noisy(400, 300);
+    noisy.set_picture(testing::noise(400, 300, 7));
+    const int noisy_colors = counter.count(noisy);
+    EXPECT_GT(noisy_colors, 100000);
+    EXPECT_EQ(counter.count(board_with_colors(3)), 3);
+    EXPECT_EQ(counter.count(noisy), noisy_colors);
+    EXPECT_EQ(counter.count(board_with_colors(3)), 3);
+}
+
+TEST(ColorCounterTest, ThePartOfAPicture) {
+    std::vector<ColorRef> pixels(10 * 4, colors::black);
+    pixels[0] = 1;       // (0, 0)
+    pixels[9] = 2;       // (9, 0): outside
+    pixels[3 * 10] = 3;  // (0, 3): outside
+    pixels[2 * 10 + 7] = 4;
+    ColorCounter counter;
+    EXPECT_EQ(counter.count(Picture(10, 4, std::move(pixels)), {0, 0, 8, 3}), 2);
+}
+
+struct SizeCase {
+    int width, height;
+    int export_width, export_height;
+    bool large_enough;
+};
+
+TEST(GameMapSizeTest, CutsToSidesDivisibleByEight) {
+    const SizeCase cases[] = {
+        {1924, 700, 1920, 696, true}, {1920, 696, 1920, 696, true}, {640, 32, 640, 32, true},
+        {647, 39, 640, 32, true},     {639, 32, 632, 32, false},    {640, 31, 640, 24, false},
+        {100, 100, 96, 96, false},    {0, 0, 0, 0, false},
+    };
+    for (const SizeCase& c : cases) {
+        const GameMapSize size = game_map_size(c.width, c.height);
+        EXPECT_EQ(size.width, c.export_width) << c.width << " x " << c.height;
+        EXPECT_EQ(size.height, c.export_height) << c.width << " x " << c.height;
+        EXPECT_EQ(size.cut_right, c.width - c.export_width);
+        EXPECT_EQ(size.cut_bottom, c.height - c.export_height);
+        EXPECT_EQ(size.large_enough, c.large_enough) << c.width << " x " << c.height;
+    }
+}
+
+TEST(MapCheckText, SaysTheCountTheBandAndTheSize) {
+    EXPECT_EQ(map_check_text(check_map(37, 1924, 700)), "37 colours: perfect | exports 1920 x 696");
+    EXPECT_EQ(map_check_text(check_map(1, 640, 32)), "1 colour: perfect | size fits");
+    EXPECT_EQ(map_check_text(check_map(113, 100, 100)), "113 colours: will not load | too small");
+    EXPECT_EQ(map_check_text(check_map(65, 1920, 696)),
+              "65 colours: no background sprites | size fits");
+    EXPECT_EQ(map_check_text(check_map(112, 1920, 696)),
+              "112 colours: plain destroyed soil | size fits");
+}
+
+TEST(MapCheckText, TheDetailsTellWhatIsCutAndReduced) {
+    const std::string details = map_check_details(check_map(200, 1924, 700));
+    EXPECT_NE(details.find("the right 4 columns and the bottom 4 rows (1920 x 696)"),
+              std::string::npos)
+        << details;
+    EXPECT_NE(details.find("reduces the colours to 64"), std::string::npos) << details;
+    EXPECT_NE(map_check_details(check_map(3, 100, 100)).find("cannot be exported"),
+              std::string::npos);
+    EXPECT_EQ(describe_cut(game_map_size(1921, 696)), "the right 1 column");
+    EXPECT_EQ(describe_cut(game_map_size(1920, 703)), "the bottom 7 rows");
+    EXPECT_EQ(describe_cut(game_map_size(1920, 696)), "");
+}
+
+}  // namespace
+}  // namespace vellumar
