@@ -12,17 +12,18 @@
 #include "board/undo_history.h"
 #include "core/mouse_button.h"
 #include "core/sound_cues.h"
-#include "paint/paint_options.h"
+#include "paint/paint_mode.h"
+#include "paint/paint_strokes.h"
 #include "shell/ports.h"
 #include "shell/ui/button_art.h"
 #include "tiles/tile_slot.h"
 #include "tiles/tileset_slot.h"
 #include "tiles/tileset_window_model.h"
 
-class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QScrollBar;
 class QTimer;
 
@@ -33,6 +34,7 @@ class FocusCursor;
 class FolderChooser;
 class PreviewWindow;
 class ImageButton;
+class PaintPanel;
 class NewMapFrame;
 class SettingsPanel;
 class SurfaceView;
@@ -63,6 +65,8 @@ public:
     FocusCursor* focus_cursor() const { return focus_cursor_; }
     UndoRing& tile_ring() { return tile_ring_; }
     UndoRing& paint_ring() { return paint_ring_; }
+    PaintState& paint() { return paint_; }
+    PaintPanel* paint_panel() const { return paint_panel_; }
     PreviewWindow* preview_window() const { return preview_window_; }
     FolderChooser* folder_chooser() const;
     int effects_panel_width() const { return effects_panel_width_; }
@@ -140,6 +144,13 @@ private:
     // shown, TileSet mode, the snap controls and a visible focus cursor.
     void back_to_tileset_mode();
 
+    // Paint mode: OptTileset and OptPaint, and the board's events while painting.
+    void tileset_option_clicked();
+    void paint_option_clicked();
+    void show_mode(const ModeView& view);
+    void set_cursor_box(bool ticked);
+    void show_paint_event(const PaintEventResult& result);
+
     void open_clicked();
     void save_clicked();
     void show_preview();
@@ -158,9 +169,9 @@ private:
     Surface preview_surface_{169, 217, false, false};  // picPreview
     UndoRing tile_ring_;
     UndoRing paint_ring_;
+    PaintContext paint_context_{state_, paint_, board_, paint_ring_, tile_ring_, ports_.dialogs};
     SoundCues sound_;
     std::string tiles_folder_;
-    bool paint_changed_ = false;
     int effects_panel_width_ = 0;
     QString grayscale_channel_;
 
@@ -173,10 +184,9 @@ private:
     SurfaceView* board_view_ = nullptr;
     QScrollBar* h_scroll_ = nullptr;
     QScrollBar* v_scroll_ = nullptr;
-    QFrame* paint_panel_ = nullptr;
-    QComboBox* brush_size_list_ = nullptr;
-    QLabel* left_colour_swatch_ = nullptr;
-    QLabel* right_colour_swatch_ = nullptr;
+    QRadioButton* tileset_option_ = nullptr;
+    QRadioButton* paint_option_ = nullptr;
+    PaintPanel* paint_panel_ = nullptr;
     NewMapFrame* new_map_frame_ = nullptr;
     ImageButton* tile_assign_button_ = nullptr;
     ImageButton* tileset_buttons_[4] = {};

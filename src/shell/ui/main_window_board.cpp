@@ -117,14 +117,17 @@ void MainWindow::reset_hover_colours() {
 // --- Map events --------------------------------------------------------------------------
 
 void MainWindow::board_mouse_down(MouseButton button, float x, float y) {
-    if (state_.edit_mode != EditMode::TileSet) return;
+    if (state_.edit_mode == EditMode::Paint) {
+        show_paint_event(paint_mouse_down(button, x, y, paint_context_));
+        return;
+    }
     PressContext context{state_, board_, tile_ring_, tile_slots_, sound_, ports_.event_loop};
     PressResult result = press_on_board(button, x, y, context);
     if (result.refresh_board) refresh_timer_->start();
     show_board_changes();
 }
 
-void MainWindow::board_mouse_move(MouseButton, float x, float y) {
+void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
     try {
         Rect r = focus_cursor_rect(state_, x, y);
         focus_cursor_->setGeometry(r.x, r.y, r.w, r.h);
@@ -132,9 +135,15 @@ void MainWindow::board_mouse_move(MouseButton, float x, float y) {
         // A snap step that cannot place the cursor leaves it where it was.
     }
     reset_hover_colours();
+    if (state_.edit_mode == EditMode::Paint) {
+        show_paint_event(paint_mouse_move(buttons, x, y, paint_context_));
+    }
 }
 
-void MainWindow::board_mouse_up(MouseButton, float, float) { state_.dirty = true; }
+// In either mode the board then has unsaved changes.
+void MainWindow::board_mouse_up(MouseButton button, float x, float y) {
+    show_paint_event(paint_mouse_up(button, x, y, paint_context_));
+}
 
 void MainWindow::board_key_down(int key_code) {
     if (key_code == kKeyF2) undo_clicked();
