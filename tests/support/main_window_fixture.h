@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -58,6 +60,24 @@ protected:
         auto* timer = window->findChild<QTimer*>("Timerrefresh");
         ASSERT_NE(timer, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 2000));
+    }
+
+    // Mouse events on the board at board pixel `at`, as the pointer sends them: a drag names
+    // the buttons held.
+    void board_press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        board_mouse(QEvent::MouseButtonPress, at, button, button);
+    }
+    void board_drag(QPoint at, Qt::MouseButtons held = Qt::LeftButton) {
+        board_mouse(QEvent::MouseMove, at, Qt::NoButton, held);
+    }
+    void board_release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        board_mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    void board_mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QWidget* map = window->findChild<QWidget*>("Map");
+        QMouseEvent event(type, QPointF(at), map->mapToGlobal(QPointF(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(map, &event);
     }
 
     // Clicks a file in the Tile Assign panel's list `index` (0..3).

@@ -19,6 +19,7 @@
 #include "core/ui/qt_colors.h"
 #include "core/ui/surface_view.h"
 #include "files/ui/map_check_bar.h"
+#include "paint/ui/paint_panel.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/click_label.h"
 #include "shell/ui/effects_panel.h"
@@ -134,24 +135,6 @@ ImageButton* MainWindow::add_image_button(const QString& name, const QString& pr
     return button;
 }
 
-void MainWindow::build_paint_panel() {
-    // The paint panel's brush and colour controls; shown in paint mode only.
-    paint_panel_ = new QFrame(left_panel_);
-    paint_panel_->setObjectName("FramePaint");
-    paint_panel_->hide();
-    brush_size_list_ = new QComboBox(paint_panel_);
-    brush_size_list_->setObjectName("cboSize");
-    brush_size_list_->setEditable(true);
-    left_colour_swatch_ = new QLabel(paint_panel_);
-    left_colour_swatch_->setObjectName("picColorL");
-    left_colour_swatch_->setGeometry(4, 30, 25, 41);
-    left_colour_swatch_->setAutoFillBackground(true);
-    right_colour_swatch_ = new QLabel(paint_panel_);
-    right_colour_swatch_->setObjectName("picColorR");
-    right_colour_swatch_->setGeometry(34, 30, 25, 41);
-    right_colour_swatch_->setAutoFillBackground(true);
-}
-
 void MainWindow::build_panels() {
     new_map_frame_ = new NewMapFrame(central_);
     new_map_frame_->move(kBoardLeft + 40, 60);
@@ -177,8 +160,7 @@ void MainWindow::apply_startup_defaults() {
     settings_->save_load_folder->setText(
         QString::fromStdString(startup_save_load_folder(app_dir_, ports_.dialogs)));
     // 2. The brush-size list.
-    for (int size = 1; size <= 100; ++size) brush_size_list_->addItem(QString::number(size));
-    brush_size_list_->setCurrentIndex(0);
+    paint_panel_->fill_size_list();
     // 3.
     state_.snap_width = 48;
     // 4.
@@ -205,9 +187,8 @@ void MainWindow::apply_startup_defaults() {
     state_.snap_on = true;
     // 11.
     for (TilesetSlot& slot : tileset_slots_) slot.geometry = kDefaultGeometry;
-    // 12. The left paint colour swatch shows yellow.
-    left_colour_swatch_->setStyleSheet("background: " + css_color(colors::yellow) + ";");
-    right_colour_swatch_->setStyleSheet("background: " + css_color(colors::white) + ";");
+    // 12. The colour boxes show yellow and white.
+    paint_panel_->show_colors();
     // 13.
     state_.brush_size = 1;
     board_.map.set_draw_width(1);
@@ -216,9 +197,7 @@ void MainWindow::apply_startup_defaults() {
     state_.paint_color_left = colors::yellow;
     state_.paint_color_right = colors::white;
     // 15. The first brush-size option and the first fill-type option.
-    select_brush_option(0, state_, board_);
-    brush_size_list_->setCurrentText(QString::number(kBrushOptionSizes[0]));
-    select_fill_type(0, paint_, board_);
+    paint_panel_->select_first_options();
 }
 
 void MainWindow::show_board_changes() {
@@ -266,16 +245,8 @@ void MainWindow::create_clicked() {
 }
 
 void MainWindow::back_to_tileset_mode() {
-    paint_changed_ = false;
     show_editing_bars();
-    state_.edit_mode = EditMode::TileSet;
-    paint_panel_->hide();
-    snap_bar_->show();
-    // Ticking "Visible" runs its click handling only when it changes the box.
-    if (!settings_->cursor_visible->isChecked()) {
-        settings_->cursor_visible->setChecked(true);
-        cursor_visible_clicked();
-    }
+    show_mode(board_replaced(paint_context_));
 }
 
 // --- Settings ----------------------------------------------------------------------------
@@ -357,6 +328,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     v_scroll_->setGeometry(inner_width - 20, 30, 20, std::max(40, inner_height - 50));
     h_scroll_->move(inner_width - 540, inner_height - 20);
     left_panel_->resize(kLeftPanelWidth, inner_height);
+    // FramePaint covers the left panel below the mode options.
+    paint_panel_->resize(paint_panel_->width(), std::max(0, inner_height - kPaintPanelTop));
     settings_shape_->move(10, inner_height - 40);
     settings_link_->move(12, inner_height - 38);
 }

@@ -13,7 +13,8 @@
 #include "board/undo_history.h"
 #include "core/mouse_button.h"
 #include "core/sound_cues.h"
-#include "paint/paint_options.h"
+#include "paint/paint_mode.h"
+#include "paint/paint_strokes.h"
 #include "shell/ports.h"
 #include "shell/ui/button_art.h"
 #include "tiles/pick_tile.h"
@@ -22,10 +23,10 @@
 #include "tiles/tileset_window_model.h"
 #include "transform/turn_slot.h"
 
-class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QScrollBar;
 class QTimer;
 
@@ -39,6 +40,7 @@ class FolderChooser;
 class PreviewWindow;
 class ImageButton;
 class MapCheckBar;
+class PaintPanel;
 class NewMapFrame;
 class SettingsPanel;
 class SurfaceView;
@@ -69,6 +71,8 @@ public:
     FocusCursor* focus_cursor() const { return focus_cursor_; }
     UndoRing& tile_ring() { return tile_ring_; }
     UndoRing& paint_ring() { return paint_ring_; }
+    PaintState& paint() { return paint_; }
+    PaintPanel* paint_panel() const { return paint_panel_; }
     PreviewWindow* preview_window() const { return preview_window_; }
     MapCheckBar* map_check() const { return map_check_; }
     FolderChooser* folder_chooser() const;
@@ -181,6 +185,12 @@ private:
     // Custom panels' labels back to their colours.
     void restore_slot_captions();
     void reset_custom_panel_hover();
+    // Paint mode: OptTileset and OptPaint, and the board's events while painting.
+    void tileset_option_clicked();
+    void paint_option_clicked();
+    void show_mode(const ModeView& view);
+    void set_cursor_box(bool ticked);
+    void show_paint_event(const PaintEventResult& result);
 
     void open_clicked();
     void save_clicked();
@@ -200,9 +210,9 @@ private:
     Surface preview_surface_{169, 217, false, false};  // picPreview
     UndoRing tile_ring_;
     UndoRing paint_ring_;
+    PaintContext paint_context_{state_, paint_, board_, paint_ring_, tile_ring_, ports_.dialogs};
     SoundCues sound_;
     std::string tiles_folder_;
-    bool paint_changed_ = false;
     int effects_panel_width_ = 0;
     QString grayscale_channel_;
 
@@ -215,10 +225,9 @@ private:
     SurfaceView* board_view_ = nullptr;
     QScrollBar* h_scroll_ = nullptr;
     QScrollBar* v_scroll_ = nullptr;
-    QFrame* paint_panel_ = nullptr;
-    QComboBox* brush_size_list_ = nullptr;
-    QLabel* left_colour_swatch_ = nullptr;
-    QLabel* right_colour_swatch_ = nullptr;
+    QRadioButton* tileset_option_ = nullptr;
+    QRadioButton* paint_option_ = nullptr;
+    PaintPanel* paint_panel_ = nullptr;
     NewMapFrame* new_map_frame_ = nullptr;
     ImageButton* tile_assign_button_ = nullptr;
     ImageButton* tileset_buttons_[4] = {};

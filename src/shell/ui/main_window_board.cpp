@@ -122,7 +122,10 @@ void MainWindow::reset_hover_colours() {
 // --- Map events --------------------------------------------------------------------------
 
 void MainWindow::board_mouse_down(MouseButton button, float x, float y) {
-    if (state_.edit_mode != EditMode::TileSet) return;
+    if (state_.edit_mode == EditMode::Paint) {
+        show_paint_event(paint_mouse_down(button, x, y, paint_context_));
+        return;
+    }
     PressContext context{state_, board_, tile_ring_, tile_slots_, sound_, ports_.event_loop};
     PressResult result = press_on_board(button, x, y, context);
     move_custom_panels(result.panels);
@@ -130,7 +133,7 @@ void MainWindow::board_mouse_down(MouseButton button, float x, float y) {
     show_board_changes();
 }
 
-void MainWindow::board_mouse_move(MouseButton, float x, float y) {
+void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
     try {
         Rect r = focus_cursor_rect(state_, x, y);
         focus_cursor_->setGeometry(r.x, r.y, r.w, r.h);
@@ -139,9 +142,15 @@ void MainWindow::board_mouse_move(MouseButton, float x, float y) {
     }
     reset_hover_colours();
     custom_panels_[0]->turn_button->set_colors(colors::light_red);
+    if (state_.edit_mode == EditMode::Paint) {
+        show_paint_event(paint_mouse_move(buttons, x, y, paint_context_));
+    }
 }
 
-void MainWindow::board_mouse_up(MouseButton, float, float) { state_.dirty = true; }
+// In either mode the board then has unsaved changes.
+void MainWindow::board_mouse_up(MouseButton button, float x, float y) {
+    show_paint_event(paint_mouse_up(button, x, y, paint_context_));
+}
 
 void MainWindow::board_key_down(int key_code) {
     if (key_code == kKeyF2) undo_clicked();

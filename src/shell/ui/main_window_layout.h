@@ -12,6 +12,7 @@ inline constexpr int kBoardLeft = 145;  // the board's left edge at scroll 0
 inline constexpr int kBoardTop = 9;
 inline constexpr int kScrollStep = 46;  // pixels per scroll-bar step
 inline constexpr QSize kButtonSize{128, 40};
+inline constexpr int kPaintPanelTop = 166;  // FramePaint, below the mode options
 
 struct CursorColour {
     const char* name;
