@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +41,8 @@ MapCheckBar::MapCheckBar(const Surface& mapstore, DialogPort& dialogs, SoundCues
       sound_(sound),
       folder_(std::move(folder)) {
     setObjectName("frmMapCheck");
-    setMouseTracking(true);  // moves pass on to the window, which resets the bar highlights
+    setMouseTracking(true);       // moves pass on to the window, which resets the bar highlights
+    setAutoFillBackground(true);  // opaque, so the board beneath needs no repaint
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(3);
@@ -86,15 +88,42 @@ void MapCheckBar::update_check() {
     count_milliseconds_ = int(took.elapsed());
     check_ = check_map(colors, mapstore_.width(), mapstore_.height());
 
-    label_->setText(QString::fromStdString(map_check_text(check_)));
+    // The bar lies over the board: it changes only what it must, so that the board beneath
+    // is not repainted after every count.
+    const QString text = QString::fromStdString(map_check_text(check_));
+    if (text == label_->text() && !label_->styleSheet().isEmpty()) return;
+    label_->setText(text);
+    reserve_label_width();
     label_->setToolTip(QString::fromStdString(map_check_details(check_)));
     const ColorRef back = check_colour(check_);
-    const ColorRef text = back == kBad ? colors::white : colors::black;
-    label_->setStyleSheet(QString("background: %1; color: %2; font-weight: bold; padding: 0 4px; "
-                                  "border: 1px solid #806080;")
-                              .arg(css_color(back), css_color(text)));
-    adjustSize();
-    place();
+    if (back != shown_colour_) {
+        shown_colour_ = back;
+        const ColorRef ink = back == kBad ? colors::white : colors::black;
+        label_->setStyleSheet(
+            QString("background: %1; color: %2; font-weight: bold; padding: 0 4px; "
+                    "border: 1px solid #806080;")
+                .arg(css_color(back), css_color(ink)));
+    }
+    // It grows leftward when a longer text needs room and never shrinks, so a change never
+    // uncovers the board beneath it.
+    if (sizeHint().width() > width() || sizeHint().height() != height()) {
+        resize(std::max(width(), sizeHint().width()), sizeHint().height());
+        place();
+    }
+}
+
+// Room for any count up to three digits in the longest band, so that the label keeps its
+// width as the count changes and never uncovers the board beneath it.
+void MapCheckBar::reserve_label_width() {
+    MapCheck widest = check_;
+    widest.colors = 888;
+    widest.band = ColorBand::NoBackgroundSprites;
+    QFont font = label_->font();
+    font.setBold(true);
+    const int room =
+        QFontMetrics(font).horizontalAdvance(QString::fromStdString(map_check_text(widest))) +
+        12;  // padding and border
+    if (room > label_->minimumWidth()) label_->setMinimumWidth(room);
 }
 
 void MapCheckBar::export_clicked() {

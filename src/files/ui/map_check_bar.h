@@ -42,6 +42,7 @@ protected:
 
 private:
     void place();
+    void reserve_label_width();
 
     const Surface& mapstore_;
     DialogPort& dialogs_;
@@ -49,6 +50,7 @@ private:
     std::function<std::string()> folder_;
     ColorCounter counter_;
     MapCheck check_;
+    ColorRef shown_colour_ = kNoPixel;
     int count_milliseconds_ = 0;  // how long the last count took
     QLabel* label_ = nullptr;
     QPushButton* export_button_ = nullptr;
