@@ -37,7 +37,9 @@ HelpPanel::HelpPanel(SoundCues& sound, QWidget* parent) : QFrame(parent), sound_
         topic_list->addItem(QString::fromUtf8(topic.title.data(), qsizetype(topic.title.size())));
     }
     topic_list->setSortingEnabled(true);
-    topic_list->setFixedWidth(290);
+    // Wide enough for the longest title, so none is cut off.
+    topic_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    topic_list->setFixedWidth(topic_list->sizeHintForColumn(0) + 2 * topic_list->frameWidth() + 8);
     body->addWidget(topic_list);
 
     auto* page = new QVBoxLayout();
@@ -54,7 +56,7 @@ HelpPanel::HelpPanel(SoundCues& sound, QWidget* parent) : QFrame(parent), sound_
     topic_text->setWordWrap(true);
     topic_text->setTextFormat(Qt::PlainText);
     topic_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    topic_text->setFixedSize(360, 300);
+    topic_text->setFixedSize(360, 280);
     topic_text->setStyleSheet("#lbldescription { background: " + css_color(colors::pink) +
                               "; border: 1px solid black; padding: 6px; }");
     page->addWidget(topic_text);

@@ -139,6 +139,7 @@ TEST_F(Help, EveryTopicShowsItsTitleAndText) {
     load();
     open_help();
     ASSERT_EQ(list->count(), int(std::size(kTopics)));
+    EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width());  // no title cut off
     for (int row = 0; row < list->count(); ++row) {
         EXPECT_EQ(list->item(row)->text().toStdString(), kTopics[row].title) << row;
     }
