@@ -24,6 +24,7 @@
 #include "shell/ui/image_button.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
+#include "shell/ui/window_art.h"
 #include "tiles/ui/tile_assign_panel.h"
 #include "tiles/ui/tileset_window.h"
 
@@ -36,6 +37,8 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
       sound_(ports.cue_player, ports.music_player, app_dir.path("sounds")) {
     setObjectName("Mainform");
     setWindowTitle("The Vellumar (By Odrel) Worms Armageddon / WWP map maker");
+    setWindowIcon(program_icon(app_dir));
+    setCursor(program_cursor(app_dir));
     central_ = new QWidget(this);
     central_->setObjectName("MainformClient");
     central_->setAutoFillBackground(true);
