@@ -1,6 +1,7 @@
 // The Vellumar: a landscape map maker for Worms Armageddon and Worms World Party.
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "board/app_dir.h"
 #include "core/ui/qt_event_loop_port.h"
@@ -8,17 +9,27 @@
 #include "shell/ui/application.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/qt_dialog_port.h"
+#include "shell/ui/window_art.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName("The Vellumar");
     QApplication::setQuitOnLastWindowClosed(false);
+    // Desktops find the menu entry, and with it the icon, by this name.
+    QApplication::setDesktopFileName("vellumar");
 
     vellumar::QtDialogPort dialogs;
     vellumar::QtMediaPlayer cue_player;
     vellumar::QtMediaPlayer music_player;
     vellumar::QtEventLoopPort event_loop;
-    vellumar::AppDir app_dir(QCoreApplication::applicationDirPath().toStdString());
+    // An installed copy keeps path.txt and the maps in the user's own data folder.
+    std::string program_folder = QCoreApplication::applicationDirPath().toStdString();
+    QString user_data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    vellumar::AppDir app_dir =
+        user_data.isEmpty()
+            ? vellumar::AppDir(program_folder)
+            : vellumar::locate_app_dir(program_folder, (user_data + "/vellumar").toStdString());
+    QApplication::setWindowIcon(vellumar::program_icon(app_dir));
     vellumar::Application app(app_dir, {dialogs, cue_player, music_player, event_loop});
     dialogs.set_parent(&app.main_window());
     QObject::connect(&app.main_window(), &vellumar::MainWindow::programEnded, &qt,

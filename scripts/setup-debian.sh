@@ -5,12 +5,14 @@
 # Uses sudo when not run as root.
 set -euo pipefail
 
-# qt6-wayland lets the editor run natively on a Wayland desktop, Debian's default; libpng-dev
-# and libimagequant-dev write the game's colour maps.
-editor_packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-wayland libpng-dev
-  libimagequant-dev)
-# pulseaudio and its tools let a test hear what the editor plays.
-test_packages=(libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils)
+# qt6-wayland lets the editor run natively on a Wayland desktop, Debian's default; the build
+# draws the icon and the mouse pointer from their SVG drawings with qt6-svg; libpng-dev and
+# libimagequant-dev write the game's colour maps.
+editor_packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-wayland
+  libpng-dev libimagequant-dev)
+# pulseaudio and its tools let a test hear what the editor plays; desktop-file-utils checks
+# the installed menu entry.
+test_packages=(libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils desktop-file-utils)
 
 case "${1:-}" in
   editor) packages=("${editor_packages[@]}") ;;

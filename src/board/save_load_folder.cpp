@@ -7,7 +7,7 @@
 namespace vellumar {
 
 std::string startup_save_load_folder(const AppDir& app_dir, DialogPort& dialogs) {
-    std::string text = read_text_file(app_dir.path("path.txt"), dialogs);
+    std::string text = read_text_file(app_dir.user_path("path.txt"), dialogs);
     std::string folder;
     folder.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -22,7 +22,7 @@ std::string startup_save_load_folder(const AppDir& app_dir, DialogPort& dialogs)
 
 std::string store_save_load_folder(const std::string& folder, const AppDir& app_dir,
                                    DialogPort& dialogs) {
-    std::string path = app_dir.path("path.txt");
+    std::string path = app_dir.user_path("path.txt");
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     append_text_line(folder, path, dialogs);

@@ -1,5 +1,5 @@
 #pragma once
-// The folder in which maps are opened and saved, kept in <AppDir>/path.txt.
+// The folder in which maps are opened and saved, kept in path.txt in the user folder.
 
 #include <string>
 

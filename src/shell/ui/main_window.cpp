@@ -23,9 +23,11 @@
 #include "shell/ui/button_art.h"
 #include "shell/ui/click_label.h"
 #include "shell/ui/effects_panel.h"
+#include "shell/ui/help_panel.h"
 #include "shell/ui/image_button.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
+#include "shell/ui/window_art.h"
 #include "tiles/ui/tile_assign_panel.h"
 #include "tiles/ui/tileset_window.h"
 
@@ -38,6 +40,8 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
       sound_(ports.cue_player, ports.music_player, app_dir.path("sounds")) {
     setObjectName("Mainform");
     setWindowTitle("The Vellumar (By Odrel) Worms Armageddon / WWP map maker");
+    setWindowIcon(program_icon(app_dir));
+    setCursor(program_cursor(app_dir));
     central_ = new QWidget(this);
     central_->setObjectName("MainformClient");
     central_->setAutoFillBackground(true);
@@ -153,6 +157,16 @@ void MainWindow::build_panels() {
             &MainWindow::cursor_visible_clicked);
     connect(settings_->cursor_colour, &QComboBox::activated, this,
             &MainWindow::cursor_colour_clicked);
+    connect(settings_->undo_bar_visible, &QCheckBox::clicked, this,
+            &MainWindow::undo_bar_switch_clicked);
+    connect(settings_->layer_bar_visible, &QCheckBox::clicked, this,
+            &MainWindow::layer_bar_switch_clicked);
+    connect(settings_->help_button, &QPushButton::clicked, this, &MainWindow::help_clicked);
+
+    help_ = new HelpPanel(sound_, central_);
+    help_->move(settings_->pos());
+    help_->hide();
+    connect(help_->close_button, &QPushButton::clicked, this, &MainWindow::help_close_clicked);
 }
 
 void MainWindow::apply_startup_defaults() {
@@ -310,6 +324,31 @@ void MainWindow::cursor_colour_clicked(int index) {
     if (index >= 0 && index < int(std::size(kCursorColours))) {
         focus_cursor_->set_color(kCursorColours[index].colour);
     }
+}
+
+// The taskbar switches act only when clicked: modes, Open and New Map show the bars
+// whatever the boxes say.
+void MainWindow::undo_bar_switch_clicked() {
+    sound_.play_cue("right.wav");
+    undo_bar_->setVisible(settings_->undo_bar_visible->isChecked());
+}
+
+void MainWindow::layer_bar_switch_clicked() {
+    sound_.play_cue("right.wav");
+    layer_bar_->setVisible(settings_->layer_bar_visible->isChecked());
+}
+
+void MainWindow::help_clicked() {
+    commit(board_.map, board_.mapstore);
+    show_board_changes();
+    sound_.play_cue("assign.wav");
+    help_->show();
+    help_->raise();
+}
+
+void MainWindow::help_close_clicked() {
+    sound_.play_cue("assign.wav");
+    help_->hide();
 }
 
 // --- Window ------------------------------------------------------------------------------

@@ -37,6 +37,7 @@ class CustomRotationPanel;
 class EffectsPanel;
 class FocusCursor;
 class FolderChooser;
+class HelpPanel;
 class PreviewWindow;
 class ImageButton;
 class MapCheckBar;
@@ -127,6 +128,10 @@ private:
     void folder_chosen(const QString& folder);
     void cursor_visible_clicked();
     void cursor_colour_clicked(int index);
+    void undo_bar_switch_clicked();   // Check2
+    void layer_bar_switch_clicked();  // Check3
+    void help_clicked();              // cmdHelp
+    void help_close_clicked();        // Command2
     void scroll_changed();
     void set_settings_link_colour(ColorRef colour);
     void tile_assign_pressed();
@@ -235,6 +240,7 @@ private:
     TileAssignPanel* tile_assign_ = nullptr;
     QPointer<TilesetWindow> tileset_window_;
     SettingsPanel* settings_ = nullptr;
+    HelpPanel* help_ = nullptr;
     QPointer<FolderChooser> folder_chooser_;
     FocusCursor* focus_cursor_ = nullptr;
     QTimer* refresh_timer_ = nullptr;  // Timerrefresh: one tick after each stamp

@@ -72,15 +72,32 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QFrame(parent) {
     folder->layout()->addWidget(browse_button);
     layout->addWidget(folder);
 
+    auto* taskbar = new QGroupBox("Map Taskbar", this);
+    auto* taskbar_layout = new QVBoxLayout(taskbar);
+    undo_bar_visible = new QCheckBox("Undo/Redo Buttons Visible", taskbar);
+    undo_bar_visible->setObjectName("Check2");
+    layer_bar_visible = new QCheckBox("Layers Buttons Visible", taskbar);
+    layer_bar_visible->setObjectName("Check3");
+    for (QCheckBox* box : {undo_bar_visible, layer_bar_visible}) {
+        box->setChecked(true);
+        taskbar_layout->addWidget(box);
+    }
+    layout->addWidget(taskbar);
+
     auto* about = new QGroupBox("About", this);
     auto* about_layout = new QVBoxLayout(about);
-    about_layout->addWidget(
-        new QLabel("The Vellumar 2.5.0, a landscape map maker for "
-                   "Worms Armageddon and Worms World Party.",
-                   about));
-    about_layout->addWidget(
-        new QLabel("Made by the Vellumar project; suggestions are welcome.", about));
+    auto* credit = new QLabel("The Vellumar 2.5.0, made by The Vellumar's developers.", about);
+    credit->setObjectName("lblCredit");
+    auto* contact =
+        new QLabel("Questions, ideas and bug reports: the project's issue tracker.", about);
+    contact->setObjectName("lblContact");
+    about_layout->addWidget(credit);
+    about_layout->addWidget(contact);
     layout->addWidget(about);
+
+    help_button = new QPushButton("Help Topics", this);
+    help_button->setObjectName("cmdHelp");
+    layout->addWidget(help_button);
 
     ok_button = new QPushButton("O K !", this);
     ok_button->setObjectName("cmdSettingsOK");

@@ -1,6 +1,7 @@
 #pragma once
 // The settings panel: music and sound switches, the focus cursor, anti-aliased turns, the
-// save/load folder and "O K !". It only holds the controls; the main window handles their clicks.
+// save/load folder, the taskbar switches, the about lines, "Help Topics" and "O K !". It only
+// holds the controls; the main window handles their clicks.
 
 #include <QFrame>
 
@@ -16,14 +17,17 @@ class SettingsPanel : public QFrame {
 public:
     explicit SettingsPanel(QWidget* parent);
 
-    QPushButton* music_button;    // "Backround Music": "ON" / "OFF"
-    QPushButton* effects_button;  // "Sound Effects": "ON" / "OFF"
-    QCheckBox* cursor_visible;    // Check1 "Visible"
-    QComboBox* cursor_colour;     // Combo1
-    QCheckBox* anti_alias;        // chkAntiAlias "Anti-Aliasing", unticked at start
-    QLineEdit* save_load_folder;  // txtSaveLoad, read-only
-    QPushButton* browse_button;   // cmdBrowse
-    QPushButton* ok_button;       // "O K !"
+    QPushButton* music_button;     // "Backround Music": "ON" / "OFF"
+    QPushButton* effects_button;   // "Sound Effects": "ON" / "OFF"
+    QCheckBox* cursor_visible;     // Check1 "Visible"
+    QComboBox* cursor_colour;      // Combo1
+    QCheckBox* anti_alias;         // chkAntiAlias "Anti-Aliasing", unticked at start
+    QLineEdit* save_load_folder;   // txtSaveLoad, read-only
+    QPushButton* browse_button;    // cmdBrowse
+    QCheckBox* undo_bar_visible;   // Check2 "Undo/Redo Buttons Visible"
+    QCheckBox* layer_bar_visible;  // Check3 "Layers Buttons Visible"
+    QPushButton* help_button;      // cmdHelp "Help Topics"
+    QPushButton* ok_button;        // "O K !"
 };
 
 }  // namespace vellumar

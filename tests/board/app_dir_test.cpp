@@ -1,0 +1,118 @@
+#include "board/app_dir.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+
+#include "board/save_load_folder.h"
+#include "support/fake_ports.h"
+#include "support/temp_dir.h"
+
+namespace vellumar {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeDialogs;
+using testing::TempDir;
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A program folder with its asset folders, and an empty place for the user's data.
+struct Folders {
+    TempDir dir;
+    fs::path program = dir.path() / "program";
+    fs::path data = dir.path() / "data" / "vellumar";
+
+    Folders() {
+        for (const char* folder : {"Tiles", "sounds", "Flash", "MyMaps"}) {
+            fs::create_directories(program / folder);
+        }
+    }
+};
+
+TEST(AppDir, AWritableProgramFolderKeepsPathTxtAndMapsBesideTheProgram) {
+    Folders f;
+    AppDir app = locate_app_dir(f.program.string(), f.data.string());
+    EXPECT_EQ(app.root(), f.program.string());
+    EXPECT_EQ(app.user_root(), f.program.string());
+    EXPECT_EQ(app.my_maps(), (f.program / "MyMaps/").string());
+    FakeDialogs dialogs;
+    store_save_load_folder("/maps", app, dialogs);
+    EXPECT_EQ(read_file(f.program / "path.txt"), "/maps\r\n");
+    EXPECT_FALSE(fs::exists(f.dir.path() / "data"));  // nothing made in the user's data
+    for (const auto& entry : fs::directory_iterator(f.program)) {
+        EXPECT_EQ(entry.path().filename().string().find(".vellumar-probe"), std::string::npos)
+            << "the probe is left behind";
+    }
+}
+
+// Runs `checks` where the program folder takes no new files. Root writes anywhere, so as
+// root it runs in a child that has become nobody. Returns false when that is not possible.
+bool run_with_read_only_program_folder(const Folders& f, const std::function<bool()>& checks) {
+    fs::permissions(f.program, fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directories(f.data.parent_path());
+    fs::permissions(f.data.parent_path(), fs::perms::all);
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+        _exit(checks() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(f.program, fs::perms::owner_all, fs::perm_options::add);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return false;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    return true;
+}
+
+TEST(AppDir, AReadOnlyProgramFolderKeepsPathTxtAndMapsInTheUsersData) {
+    Folders f;
+    bool ran = run_with_read_only_program_folder(f, [&] {
+        bool ok = true;
+        auto check = [&](bool passed, const char* what) {
+            if (!passed) std::cerr << "failed: " << what << '\n';
+            ok = ok && passed;
+        };
+        check(!can_create_files_in(f.program.string()), "the program folder is read-only");
+        AppDir app = locate_app_dir(f.program.string(), f.data.string());
+        check(app.root() == f.program.string(), "the program folder stays the root");
+        check(app.path("Tiles/") == (f.program / "Tiles/").string(), "Tiles beside the program");
+        check(app.path("sounds") == (f.program / "sounds").string(), "sounds beside the program");
+        check(app.user_root() == f.data.string(), "the user folder is in the user's data");
+        check(fs::is_directory(f.data / "MyMaps"), "MyMaps is made there");
+        check(app.my_maps() == (f.data / "MyMaps/").string(), "maps are saved there");
+
+        FakeDialogs dialogs;
+        check(startup_save_load_folder(app, dialogs) == app.my_maps(), "MyMaps by default");
+        store_save_load_folder("/maps", app, dialogs);
+        check(read_file(f.data / "path.txt") == "/maps\r\n", "path.txt is written there");
+        check(!fs::exists(f.program / "path.txt"), "nothing beside the program");
+        check(dialogs.messages.empty(), "no error shown");
+        // The next start remembers it.
+        AppDir again = locate_app_dir(f.program.string(), f.data.string());
+        check(startup_save_load_folder(again, dialogs) == "/maps", "read back at the next start");
+        return ok;
+    });
+    if (!ran) GTEST_SKIP() << "cannot become an ordinary user here";
+}
+
+TEST(AppDir, NoFileCanBeMadeInAMissingFolderOrUnderAFile) {
+    TempDir dir;
+    std::ofstream(dir.file("plain")) << "x";
+    EXPECT_TRUE(can_create_files_in(dir.path().string()));
+    EXPECT_FALSE(can_create_files_in(dir.file("missing")));
+    EXPECT_FALSE(can_create_files_in(dir.file("plain")));
+}
+
+}  // namespace
+}  // namespace vellumar
