@@ -23,6 +23,7 @@
 #include "shell/ui/button_art.h"
 #include "shell/ui/click_label.h"
 #include "shell/ui/effects_panel.h"
+#include "shell/ui/filter_settings_area.h"
 #include "shell/ui/help_panel.h"
 #include "shell/ui/image_button.h"
 #include "shell/ui/main_window_layout.h"
@@ -193,9 +194,8 @@ void MainWindow::apply_startup_defaults() {
     h_scroll_->setMaximum(board_.h_scroll_max);
     v_scroll_->setMaximum(board_.v_scroll_max);
     // 9. The effects panel's width and the grayscale channel.
-    effects_panel_width_ = EffectsPanel::kCollapsedWidth;
-    effects_panel_->set_panel_width(effects_panel_width_);
-    grayscale_channel_ = "0";
+    effects_panel_->set_panel_width(EffectsPanel::kCollapsedWidth);
+    effects_panel_->settings_area->grayscale->setCurrentText("0");
     // 10.
     state_.edit_mode = EditMode::TileSet;
     state_.snap_on = true;

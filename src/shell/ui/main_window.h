@@ -77,8 +77,8 @@ public:
     PreviewWindow* preview_window() const { return preview_window_; }
     MapCheckBar* map_check() const { return map_check_; }
     FolderChooser* folder_chooser() const;
-    int effects_panel_width() const { return effects_panel_width_; }
-    const QString& grayscale_channel() const { return grayscale_channel_; }
+    int effects_panel_width() const;
+    QString grayscale_channel() const;
 
     // Tells the board view what changed on Map since it last looked.
     void show_board_changes();
@@ -183,6 +183,8 @@ private:
     void show_custom_panel(SlotSide side);
     void flip_right_clicked();
     void flip_up_clicked();
+    void remove_clicked();
+    void effectlist_double_clicked();
     void opaque_clicked();
     void transparent_clicked();
     void show_layer_buttons();
@@ -218,8 +220,6 @@ private:
     PaintContext paint_context_{state_, paint_, board_, paint_ring_, tile_ring_, ports_.dialogs};
     SoundCues sound_;
     std::string tiles_folder_;
-    int effects_panel_width_ = 0;
-    QString grayscale_channel_;
 
     QWidget* central_ = nullptr;
     QFrame* left_panel_ = nullptr;

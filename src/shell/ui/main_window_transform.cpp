@@ -1,14 +1,18 @@
 // The main window's tile transforms: quarter turns on the slot displays, the Custom panels,
-// the Effects panel's flips, and the Opaque / Transparent switch.
+// the Effects panel's flips, "Remove" and filters, and the Opaque / Transparent switch.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "core/ui/surface_view.h"
+#include "filters/filter_list.h"
+#include "filters/filter_panel.h"
 #include "shell/ui/click_label.h"
 #include "shell/ui/custom_rotation_panel.h"
 #include "shell/ui/effects_panel.h"
+#include "shell/ui/filter_settings_area.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
@@ -20,7 +24,6 @@ using namespace layout;
 
 namespace {
 
-constexpr ColorRef kFlipBack = 0x80C0FF;
 constexpr int kCustomPanelTop = 360;
 constexpr int kEffectsPanelTop = 436;
 
@@ -64,11 +67,12 @@ void MainWindow::build_transform_controls() {
     connect(effects_panel_->flip_right, &ClickLabel::clicked, this,
             &MainWindow::flip_right_clicked);
     connect(effects_panel_->flip_up, &ClickLabel::clicked, this, &MainWindow::flip_up_clicked);
-    connect(effects_panel_, &EffectsPanel::backgroundHovered, this, [this] {
-        effects_panel_->flip_right->set_colors(kFlipBack);
-        effects_panel_->flip_up->set_colors(kFlipBack);
-        custom_panels_[1]->close_label->set_colors(colors::pink);
-    });
+    connect(effects_panel_->remove_label, &ClickLabel::clicked, this, &MainWindow::remove_clicked);
+    connect(effects_panel_, &EffectsPanel::effectlistDoubleClicked, this,
+            &MainWindow::effectlist_double_clicked);
+    // The panel puts its own labels back; the right Custom panel's "Close" turns pink too.
+    connect(effects_panel_, &EffectsPanel::backgroundHovered, this,
+            [this] { custom_panels_[1]->close_label->set_colors(colors::pink); });
 
     int x = kBoardLeft;
     for (SlotSide side : {SlotSide::Left, SlotSide::Right}) {
@@ -180,6 +184,30 @@ void MainWindow::flip_right_clicked() {
 
 void MainWindow::flip_up_clicked() {
     flip_vertical(tile_slots_, state_.current_slot, sound_);
+    show_slot_changes();
+}
+
+// --- Filters -----------------------------------------------------------------------------
+
+int MainWindow::effects_panel_width() const { return effects_panel_->width(); }
+
+QString MainWindow::grayscale_channel() const {
+    return effects_panel_->settings_area->grayscale->currentText();
+}
+
+void MainWindow::remove_clicked() {
+    remove_filters(tile_slots_, state_.current_slot, sound_);
+    show_slot_changes();
+}
+
+void MainWindow::effectlist_double_clicked() {
+    FilterSettings& settings = effects_panel_->settings_now();
+    // Colorize and the paint colours share the editor's one colour chooser: it opens on the
+    // colour last accepted in either, so the tint chosen here is where the next one starts.
+    settings.colorize_tint = state_.chooser_color;
+    effectlist_dblclick(effects_panel_->selected_entry(), tile_slots_, state_, settings,
+                        ports_.dialogs, sound_);
+    state_.chooser_color = settings.colorize_tint & 0xFFFFFF;
     show_slot_changes();
 }
 

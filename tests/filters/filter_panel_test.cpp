@@ -1,0 +1,152 @@
+#include "filters/filter_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "filters/filter_list.h"
+#include "support/fake_ports.h"
+#include "support/test_pictures.h"
+#include "transform/flip.h"
+#include "transform/turn_slot.h"
+
+namespace vellumar {
+namespace {
+
+using testing::FakeDialogs;
+using testing::FakeEventLoop;
+using testing::FakePlayer;
+using testing::noise;
+
+SlotSide other_side(SlotSide side) {
+    return side == SlotSide::Left ? SlotSide::Right : SlotSide::Left;
+}
+
+TEST(FilterSettingsLink, EachClickSwitchesBetweenTheTwoWidths) {
+    bool open = false;  // as at start-up, 144 pixels
+    EXPECT_EQ(filter_settings_click(open), 542);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(filter_settings_click(open), 144);
+    EXPECT_FALSE(open);
+    EXPECT_EQ(filter_settings_click(open), 542);  // three clicks leave it open
+    EXPECT_TRUE(open);
+}
+
+// A turn needs a window around it; here only the angle box matters.
+struct QuietHost : TurnHost {
+    std::string angle = "90";
+    std::string angle_text(SlotSide) override { return angle; }
+    void set_angle_text(SlotSide, const std::string& text) override { angle = text; }
+    bool anti_alias() override { return false; }
+    void close_tileset_window() override {}
+    void stop_display_refresh() override {}
+    void start_display_refresh() override {}
+    void show_custom_panel(SlotSide) override {}
+};
+
+struct RemoveFixture : ::testing::Test {
+    EditorState editor;
+    TileSlots slots;
+    FilterSettings settings;
+    FakeDialogs dialogs;
+    FakePlayer cue, music;
+    SoundCues sound{cue, music, "/s"};
+    FakeEventLoop loop;
+    QuietHost host;
+    TurnContext turns{editor, slots, sound, dialogs, loop, host};
+
+    // Both slots as a pick and a mask build leave them, each with its own pictures.
+    void pick(int width, int height) {
+        slots.set_tile_width(width);
+        slots.set_tile_height(height);
+        editor.tile_width = std::int16_t(width);
+        editor.tile_height = std::int16_t(height);
+        std::uint32_t seed = 7;
+        for (TileSlot* slot : {&slots.left, &slots.right}) {
+            const Picture tile = noise(width, height, seed++);
+            const Picture mask = noise(width, height, seed++);
+            for (Surface* s : {&slot->main_copy, &slot->store}) s->set_picture(tile);
+            for (Surface* s : {&slot->mask, &slot->mask_copy}) s->set_picture(mask);
+            slot->quarter_turn = 1;
+        }
+    }
+    static bool same(const Surface& a, const Surface& b) {
+        return a.snapshot().same_pixels(b.snapshot());
+    }
+    void expect_as_picked(SlotSide side) {
+        const TileSlot& slot = slots.slot(side);
+        EXPECT_TRUE(same(slot.store, slot.main_copy));
+        EXPECT_TRUE(same(slot.mask, slot.mask_copy));
+    }
+};
+
+TEST_F(RemoveFixture, RemoveAfterAnySequenceOfFiltersGivesBackTheTileAsPicked) {
+    const std::vector<std::vector<const char*>> sequences = {
+        {"Invert"},
+        {"Invert", "Invert", "Neon"},
+        {"Burn", "Grayscale", "Black & White"},
+        {"Colorize", "Pixelize", "Sponge", "Modern"},
+        {"Blur", "Fog", "Reflect Left", "Reflect Right", "Reflect Top", "Reflect Bottom"},
+        {"Reflect Bottom", "Neon", "Sponge", "Sponge", "Blur"},
+    };
+    const int sizes[][2] = {{48, 48}, {20, 30}};
+    for (const auto& size : sizes) {
+        for (SlotSide side : {SlotSide::Left, SlotSide::Right}) {
+            for (const auto& sequence : sequences) {
+                pick(size[0], size[1]);
+                editor.current_slot = side;
+                const Picture picked = slots.slot(side).main_copy.snapshot();
+                const Picture other = slots.slot(other_side(side)).store.snapshot();
+                for (const char* entry : sequence) {
+                    dialogs.color_answers.push_back(ColorRef(0x3080A0));
+                    run_filter(entry, slots, editor, settings, dialogs);
+                }
+                ASSERT_FALSE(slots.slot(side).store.snapshot().same_pixels(picked))
+                    << sequence.front() << ": the filters changed nothing to remove";
+                cue.played.clear();
+                remove_filters(slots, side, sound);
+                expect_as_picked(side);
+                EXPECT_TRUE(slots.slot(side).main_copy.snapshot().same_pixels(picked));
+                EXPECT_TRUE(slots.slot(other_side(side)).store.snapshot().same_pixels(other));
+                EXPECT_EQ(cue.cue_names().size(), 4u);  // each flip's two cues
+            }
+        }
+    }
+}
+
+TEST_F(RemoveFixture, RemoveAfterATurnGivesBackTheUnturnedTile) {
+    pick(48, 48);
+    editor.current_slot = SlotSide::Left;
+    const Picture picked = slots.left.main_copy.snapshot();
+    const Picture picked_mask = slots.left.mask_copy.snapshot();
+
+    release_on_slot_display(MouseButton::Left, SlotSide::Left, turns);  // a quarter turn
+    ASSERT_FALSE(slots.left.mask.snapshot().same_pixels(picked_mask));
+    run_filter("Invert", slots, editor, settings, dialogs);
+    remove_filters(slots, SlotSide::Left, sound);
+    expect_as_picked(SlotSide::Left);
+    EXPECT_TRUE(slots.left.store.snapshot().same_pixels(picked));
+    EXPECT_TRUE(slots.left.mask.snapshot().same_pixels(picked_mask));
+
+    // A turn by any angle, alone, goes the same way.
+    host.angle = "30";
+    turn_button_clicked(SlotSide::Left, turns);
+    ASSERT_FALSE(slots.left.store.snapshot().same_pixels(picked));
+    remove_filters(slots, SlotSide::Left, sound);
+    EXPECT_TRUE(slots.left.store.snapshot().same_pixels(picked));
+}
+
+TEST_F(RemoveFixture, AFlipAfterAFilterDropsItAndAFilterAfterAFlipWorksOnTheFlippedTile) {
+    pick(48, 48);
+    editor.current_slot = SlotSide::Right;
+    run_filter("Modern", slots, editor, settings, dialogs);
+    flip_horizontal(slots, SlotSide::Right, sound);
+    const Picture flipped = slots.right.main_copy.snapshot();
+    EXPECT_TRUE(slots.right.store.snapshot().same_pixels(flipped));  // Modern is gone
+    run_filter("Reflect Top", slots, editor, settings, dialogs);
+    // Row 47 is row 1 of the flipped tile, not of the tile as picked.
+    EXPECT_EQ(slots.right.store.get_pixel(3, 47), flipped.at(3, 1));
+    remove_filters(slots, SlotSide::Right, sound);
+    EXPECT_TRUE(slots.right.store.snapshot().same_pixels(flipped));
+}
+
+}  // namespace
+}  // namespace vellumar
