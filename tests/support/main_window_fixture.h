@@ -7,14 +7,17 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
 
+#include "shell/ui/image_button.h"
 #include "shell/ui/main_window.h"
 #include "support/fake_ports.h"
 #include "support/temp_dir.h"
+#include "tiles/ui/tileset_window.h"
 
 namespace vellumar::testing {
 
@@ -88,6 +91,19 @@ protected:
         ASSERT_EQ(items.size(), 1) << name.toStdString();
         QRect where = files->visualItemRect(items.first());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, where.center());
+    }
+
+    // Binds `name` of the Tiles folder to tile set 1 with Tile Assign, opens it and lets its
+    // restore step run; the window's bitmap, ready for picks, or null.
+    QWidget* open_first_tileset(const QString& name) {
+        click(find<ImageButton>("imgassign"));
+        choose_tileset_file(0, name);
+        click(find<QPushButton>("cmdOK"));
+        click(find<ImageButton>("imgset11"));
+        TilesetWindow* tileset = window->tileset_window();
+        if (!tileset || !tileset->loaded()) return nullptr;
+        tileset->run_restore_step_now();
+        return tileset->findChild<QWidget*>("background");
     }
 };
 

@@ -219,15 +219,8 @@ TEST_F(FilterWindowTest, InvertStampRemoveStampThroughTheWindow) {
     const Picture tiles = testing::noise(404, 304, 91);
     save_bmp(tiles, dir.file("Tiles/Noise.bmp"));
     load();
-    click(find<ImageButton>("imgassign"));
-    choose_tileset_file(0, "Noise.bmp");
-    click(find<QPushButton>("cmdOK"));
-    click(find<ImageButton>("imgset11"));
-    TilesetWindow* tileset = window->tileset_window();
-    ASSERT_NE(tileset, nullptr);
-    ASSERT_TRUE(tileset->loaded());
-    tileset->run_restore_step_now();
-    QWidget* bitmap = tileset->findChild<QWidget*>("background");
+    QWidget* bitmap = open_first_tileset("Noise.bmp");
+    ASSERT_NE(bitmap, nullptr);
     QMouseEvent move(QEvent::MouseMove, QPointF(60, 10),
                      QPointF(bitmap->mapToGlobal(QPoint(60, 10))), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

@@ -21,17 +21,10 @@ TEST_F(Session, FirstMapFromTileSetToSavedBitmap) {
     load();
 
     // Bind the tile set and open it.
-    click(find<ImageButton>("imgassign"));
-    choose_tileset_file(0, "Meadow.bmp");
-    click(find<QPushButton>("cmdOK"));
-    click(find<ImageButton>("imgset11"));
-    TilesetWindow* tileset = window->tileset_window();
-    ASSERT_NE(tileset, nullptr);
-    ASSERT_TRUE(tileset->loaded());
-    tileset->run_restore_step_now();
+    QWidget* bitmap = open_first_tileset("Meadow.bmp");
+    ASSERT_NE(bitmap, nullptr);
 
     // Left: the tile at cell (1, 0), corner (54, 4); right: cell (0, 1), corner (4, 54).
-    QWidget* bitmap = tileset->findChild<QWidget*>("background");
     QTest::mouseMove(bitmap, {60, 10});
     QTest::mouseClick(bitmap, Qt::LeftButton, {}, {60, 10});
     QTest::mouseMove(bitmap, {10, 60});

@@ -45,15 +45,9 @@ TEST_F(TransparentSession, RockStampedOverGroundTurnedAndFlipped) {
     const Picture tiles = rock_tileset();
     save_bmp(tiles, dir.file("Tiles/Rocks.bmp"));
     load();
-    click(find<ImageButton>("imgassign"));
-    choose_tileset_file(0, "Rocks.bmp");
-    click(find<QPushButton>("cmdOK"));
-    click(find<ImageButton>("imgset11"));
+    QWidget* bitmap = open_first_tileset("Rocks.bmp");
+    ASSERT_NE(bitmap, nullptr);
     TilesetWindow* tileset = window->tileset_window();
-    ASSERT_NE(tileset, nullptr);
-    ASSERT_TRUE(tileset->loaded());
-    tileset->run_restore_step_now();
-    QWidget* bitmap = tileset->findChild<QWidget*>("background");
 
     // The ground on the right button; then magenta locked from the rock's corner, and the
     // rock on the left button.
