@@ -389,6 +389,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         undo_label_->set_colors(colors::pink);
         restore_slot_captions();
         reset_custom_panel_hover();
+        return true;  // the panel's own move: the window's background reset is not for it
     } else if (watched == layer_bar_ && event->type() == QEvent::MouseMove) {
         show_layer_buttons();
     } else if ((watched == central_ || watched == undo_bar_) &&
