@@ -10,16 +10,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
+#include <filesystem>
 #include <functional>
 
 #include "core/ui/surface_view.h"
 #include "shell/ui/effects_panel.h"
 #include "shell/ui/image_button.h"
+#include "shell/ui/line_shape.h"
 #include "support/main_window_fixture.h"
 
 namespace vellumar {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Screen {
     const char* name;
@@ -250,6 +255,87 @@ TEST_P(WindowLayout, TheCommandButtonsLieBeyondThePanelsVisibleWidth) {
         EXPECT_EQ(button->parentWidget(), panel) << name;
         EXPECT_GE(button->x(), panel->width()) << name;
         EXPECT_TRUE(button->visibleRegion().isEmpty()) << name;
+    }
+}
+
+using Regions = testing::MainWindowFixture;
+
+// The left panel top to bottom, the top bar left to right, the board's pink edges.
+TEST_F(Regions, EachControlLiesInItsPlace) {
+    fs::copy(AppDir(VELLUMAR_APP_DIR).path("icons"), dir.path() / "icons");
+    load();
+    window->resize(1366, 749);
+    QCoreApplication::processEvents();
+    QWidget* panel = find("Picture3");
+    QWidget* map = find("Map");
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 140, 749));
+    EXPECT_GT(map->x(), panel->geometry().right());
+
+    auto top = [&](const char* name) { return find(name)->geometry().top(); };
+    auto bottom = [&](const char* name) { return find(name)->geometry().bottom(); };
+    const char* const column[] = {"imgNewMap",  "imgOpen",  "imgSave",   "Line3",
+                                  "OptTileset", "Line4",    "imgassign", "imgset11",
+                                  "imgset21",   "imgset31", "imgset41",  "Line5",
+                                  "imgpreview", "lblleft",  "leftclick", "Image14"};
+    for (std::size_t i = 1; i < std::size(column); ++i) {
+        EXPECT_GT(top(column[i]), bottom(column[i - 1])) << column[i - 1] << " / " << column[i];
+    }
+    EXPECT_EQ(top("OptPaint"), top("OptTileset"));
+    EXPECT_GT(find("OptPaint")->x(), find("OptTileset")->geometry().right());
+    for (const auto& [caption, display] :
+         {std::pair{"lblleft", "leftclick"}, {"lblright", "rightclick"}}) {
+        EXPECT_EQ(top(caption), top("lblleft"));
+        const QRect c = find(caption)->geometry(), d = find(display)->geometry();
+        EXPECT_TRUE(c.left() <= d.center().x() && d.center().x() <= c.right()) << caption;
+    }
+    // The picture fills the foot of the panel with the link over it, inside its shape.
+    const QRect picture = find("Image14")->geometry();
+    EXPECT_EQ(picture.bottom(), panel->height() - 1);
+    EXPECT_FALSE(find<QLabel>("Image14")->pixmap().isNull());
+    EXPECT_TRUE(find("Shape1")->geometry().contains(find("lblSettings")->geometry()));
+    EXPECT_TRUE(picture.contains(find("Shape1")->geometry()));
+    const QObjectList& order = panel->children();
+    EXPECT_LT(order.indexOf(find("Image14")), order.indexOf(find("Shape1")));
+    EXPECT_LT(order.indexOf(find("Shape1")), order.indexOf(find("lblSettings")));
+
+    // The separators are dashed green; the board's edges thick and pink.
+    for (const char* name : {"Line3", "Line4", "Line5"}) {
+        auto* line = find<LineShape>(name);
+        EXPECT_EQ(line->pen_style(), Qt::DashLine) << name;
+        const ColorRef c = line->colour();
+        EXPECT_TRUE(green_of(c) > 0x80 && red_of(c) < 0x40 && blue_of(c) < 0x40) << name;
+        EXPECT_GT(line->width(), 100) << name;
+    }
+    auto* left_edge = find<LineShape>("Line1");
+    auto* top_edge = find<LineShape>("Line2");
+    for (LineShape* edge : {left_edge, top_edge}) {
+        EXPECT_EQ(edge->colour(), colors::pink);
+        EXPECT_EQ(edge->pen_style(), Qt::SolidLine);
+        EXPECT_TRUE(edge->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    EXPECT_GE(left_edge->width(), 3);
+    EXPECT_GE(top_edge->height(), 3);
+    // They frame the view, so the board scrolls beneath them and they stay.
+    for (int scroll : {0, 4}) {
+        window->findChild<QScrollBar*>("HScroll1")->setValue(scroll);
+        window->findChild<QScrollBar*>("VScroll1")->setValue(scroll / 2);
+        EXPECT_EQ(left_edge->geometry().right() + 1, 145) << scroll;
+        EXPECT_EQ(top_edge->geometry().bottom() + 1, 9) << scroll;
+        EXPECT_EQ(left_edge->height(), 749 - left_edge->y()) << scroll;
+        EXPECT_EQ(top_edge->geometry().right(), 1365) << scroll;
+    }
+    const QObjectList& layers = map->parentWidget()->children();
+    EXPECT_GT(layers.indexOf(top_edge), layers.indexOf(map));
+
+    // The top bar, left to right, over the board's top edge.
+    const char* const bar[] = {"frmundoRedo", "frmLayers", "picDelTile", "picSnap", "frmMapCheck"};
+    for (std::size_t i = 0; i < std::size(bar); ++i) {
+        const QRect r = find(bar[i])->geometry();
+        EXPECT_EQ(r.top(), 0) << bar[i];
+        EXPECT_GT(r.bottom(), top_edge->geometry().bottom()) << bar[i];
+        EXPECT_GT(r.left(), left_edge->geometry().right()) << bar[i];
+        if (i > 0) EXPECT_GT(r.left(), find(bar[i - 1])->geometry().right()) << bar[i];
+        EXPECT_GT(layers.indexOf(find(bar[i])), layers.indexOf(top_edge)) << bar[i];
     }
 }
 
