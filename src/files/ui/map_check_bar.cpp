@@ -123,7 +123,8 @@ QFont MapCheckBar::label_font() const {
     return font;
 }
 
-// Room for any count up to three digits in the longest band, on a board of this size.
+// Room for any count up to three digits in the longest band, on a board of this size; the
+// longer counts all "will not load", which is shorter by more than their extra digits.
 int MapCheckBar::widest_text_width() const {
     MapCheck widest = check_;
     widest.colors = 888;
