@@ -1,7 +1,6 @@
 #include "files/ui/map_check_bar.h"
 
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +19,11 @@ namespace {
 // last count took, so counting never takes more than a twentieth of the editor's time.
 constexpr int kLeastDelayMs = 40;
 constexpr int kDelayPerCountMs = 20;
+
+constexpr int kLabelPadding = 4;
+constexpr int kLeastLabelWidth = 60;
+const char* const kExportCaption = "Export for the game";
+const char* const kShortExportCaption = "Export";
 
 constexpr ColorRef kGood = 0x40C040;     // green
 constexpr ColorRef kWarning = 0x0080FF;  // orange
@@ -50,7 +54,8 @@ MapCheckBar::MapCheckBar(const Surface& mapstore, DialogPort& dialogs, SoundCues
     label_->setObjectName("lblMapCheck");
     label_->setMouseTracking(true);
     label_->setFixedHeight(18);
-    export_button_ = new QPushButton("Export for the game", this);
+    label_->setAlignment(Qt::AlignCenter);
+    export_button_ = new QPushButton(kExportCaption, this);
     export_button_->setObjectName("cmdExportGame");
     export_button_->setToolTip("Export for the game (Ctrl+E): an 8-bit paletted PNG colour map");
     export_button_->setFixedHeight(18);
@@ -68,7 +73,6 @@ MapCheckBar::MapCheckBar(const Surface& mapstore, DialogPort& dialogs, SoundCues
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &MapCheckBar::update_check);
 
-    if (parent) parent->installEventFilter(this);
     update_check();
 }
 
@@ -91,39 +95,74 @@ void MapCheckBar::update_check() {
     // The bar lies over the board: it changes only what it must, so that the board beneath
     // is not repainted after every count.
     const QString text = QString::fromStdString(map_check_text(check_));
-    if (text == label_->text() && !label_->styleSheet().isEmpty()) return;
-    label_->setText(text);
-    reserve_label_width();
+    if (text == text_ && !label_->styleSheet().isEmpty()) return;
+    text_ = text;
     label_->setToolTip(QString::fromStdString(map_check_details(check_)));
     const ColorRef back = check_colour(check_);
     if (back != shown_colour_) {
         shown_colour_ = back;
         const ColorRef ink = back == kBad ? colors::white : colors::black;
         label_->setStyleSheet(
-            QString("background: %1; color: %2; font-weight: bold; padding: 0 4px; "
+            QString("background: %1; color: %2; font-weight: bold; padding: 0 %3px; "
                     "border: 1px solid #806080;")
-                .arg(css_color(back), css_color(ink)));
+                .arg(css_color(back), css_color(ink))
+                .arg(kLabelPadding));
     }
-    // It grows leftward when a longer text needs room and never shrinks, so a change never
-    // uncovers the board beneath it.
-    if (sizeHint().width() > width() || sizeHint().height() != height()) {
-        resize(std::max(width(), sizeHint().width()), sizeHint().height());
-        place();
+    // The widest text depends on the board's size alone, which changes only with a new or
+    // opened board.
+    if (widest_text_width() != reserved_width_) {
+        fit();
+    } else {
+        show_text();
     }
 }
 
-// Room for any count up to three digits in the longest band, so that the label keeps its
-// width as the count changes and never uncovers the board beneath it.
-void MapCheckBar::reserve_label_width() {
+QFont MapCheckBar::label_font() const {
+    QFont font = label_->font();
+    font.setBold(true);  // as the style sheet has it
+    return font;
+}
+
+// Room for any count up to three digits in the longest band, on a board of this size; the
+// longer counts all "will not load", which is shorter by more than their extra digits.
+int MapCheckBar::widest_text_width() const {
     MapCheck widest = check_;
     widest.colors = 888;
     widest.band = ColorBand::NoBackgroundSprites;
-    QFont font = label_->font();
-    font.setBold(true);
-    const int room =
-        QFontMetrics(font).horizontalAdvance(QString::fromStdString(map_check_text(widest))) +
-        12;  // padding and border
-    if (room > label_->minimumWidth()) label_->setMinimumWidth(room);
+    return QFontMetrics(label_font())
+               .horizontalAdvance(QString::fromStdString(map_check_text(widest))) +
+           2 * (kLabelPadding + 1);  // and the border
+}
+
+void MapCheckBar::show_text() {
+    const int room = label_->width() - 2 * (kLabelPadding + 1);
+    label_->setText(QFontMetrics(label_font()).elidedText(text_, Qt::ElideRight, room));
+}
+
+void MapCheckBar::set_room(int left, int right) {
+    room_left_ = left;
+    room_right_ = right;
+    fit();
+}
+
+// The whole button caption while the widest text fits beside it, then "Export", then a text
+// cut short: the bar never runs past its room, nor over the bars at its left.
+void MapCheckBar::fit() {
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = margins.left() + margins.right() + layout()->spacing();
+    const int room = room_right_ - room_left_;
+    const int widest = reserved_width_ = widest_text_width();
+    export_button_->setText(kExportCaption);
+    if (widest + export_button_->sizeHint().width() + frame > room) {
+        export_button_->setText(kShortExportCaption);
+    }
+    const int button = export_button_->sizeHint().width();
+    export_button_->setFixedWidth(button);
+    label_->setFixedWidth(std::clamp(room - button - frame, kLeastLabelWidth, widest));
+    show_text();
+    resize(label_->width() + button + frame, sizeHint().height());
+    move(std::max(room_left_, room_right_ - width()), 0);
+    raise();
 }
 
 void MapCheckBar::export_clicked() {
@@ -131,27 +170,6 @@ void MapCheckBar::export_clicked() {
     // they are.
     export_for_game(mapstore_, folder_(), dialogs_);
     sound_.play_cue("save.wav");
-}
-
-// At the right end of the top bar, but never over the bars at its left, shown or not, so it
-// stays in place when they come and go.
-void MapCheckBar::place() {
-    QWidget* parent = parentWidget();
-    if (!parent) return;
-    int left = 0;
-    for (QObject* child : parent->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget == this || widget->y() != 0) continue;
-        if (widget->height() > 40) continue;  // a panel or the left panel, not a bar
-        left = std::max(left, widget->x() + widget->width() + 8);
-    }
-    move(std::max(left, parent->width() - width() - 24), 0);
-    raise();
-}
-
-bool MapCheckBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) place();
-    return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace vellumar

@@ -1,8 +1,11 @@
 #pragma once
 // The map check in the top bar: how many colours the committed board holds besides black and
 // what the game makes of them, green, orange or red, with "Export for the game" (Ctrl+E)
-// beside it. It sits at the right end of the top bar, clear of the bars to its left.
+// beside it. It sits at the right end of the top bar, clear of the bars to its left; where
+// the window is narrow the button says only "Export" and then the text is cut short, its
+// whole in the tooltip.
 
+#include <QFont>
 #include <QFrame>
 #include <functional>
 #include <string>
@@ -37,12 +40,18 @@ public:
     // The click of "Export for the game" and Ctrl+E.
     void export_clicked();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The stretch of the top bar the bar may take, in its parent's pixels: it lies at the
+    // right end, as wide as the widest check needs or as the stretch allows. Its width
+    // then stays while counts come and go, so the board beneath is never uncovered.
+    void set_room(int left, int right);
+    // What the check says, whether or not the label has room for all of it.
+    const QString& text() const { return text_; }
 
 private:
-    void place();
-    void reserve_label_width();
+    void fit();
+    void show_text();
+    int widest_text_width() const;
+    QFont label_font() const;
 
     const Surface& mapstore_;
     DialogPort& dialogs_;
@@ -50,7 +59,11 @@ private:
     std::function<std::string()> folder_;
     ColorCounter counter_;
     MapCheck check_;
+    QString text_;
     ColorRef shown_colour_ = kNoPixel;
+    int room_left_ = 0;
+    int room_right_ = 0;
+    int reserved_width_ = 0;      // the widest text's, as the label was last fitted to
     int count_milliseconds_ = 0;  // how long the last count took
     QLabel* label_ = nullptr;
     QPushButton* export_button_ = nullptr;

@@ -85,7 +85,7 @@ PaintPanel::PaintPanel(PaintContext& context, QWidget* parent) : QFrame(parent),
     preview_->setCursor(Qt::PointingHandCursor);
     preview_->setGeometry(0, 350, kSideLeft + kSideWidth, 20);
     preview_->installEventFilter(this);
-    resize(kSideLeft + kSideWidth + 2, 372);
+    resize(kSideLeft + kSideWidth + 1, 372);
 }
 
 void PaintPanel::build_tools() {

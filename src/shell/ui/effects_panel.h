@@ -32,6 +32,8 @@ public:
     // What the settings controls hold at this moment, for a filter about to run; the
     // Colorize tint is kept from run to run.
     FilterSettings& settings_now();
+    // "Filter Settings" is underlined under the pointer; moves elsewhere take it off.
+    void underline_filter_settings(bool on);
 
     ClickLabel* flip_right;             // cmdMirror1 "Flip Right"
     ClickLabel* flip_up;                // cmdFlip "Flip Up"
@@ -53,7 +55,6 @@ protected:
 private:
     void effectlist_clicked();
     void filter_settings_clicked();
-    void underline_filter_settings(bool on);
 
     bool filter_settings_open_ = false;
     FilterSettings settings_;

@@ -26,6 +26,7 @@
 #include "shell/ui/filter_settings_area.h"
 #include "shell/ui/help_panel.h"
 #include "shell/ui/image_button.h"
+#include "shell/ui/line_shape.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
 #include "shell/ui/window_art.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     build_panels();
     build_top_bar();
     build_transform_controls();
+    build_hidden_commands();
     map_check_ = new MapCheckBar(
         board_.mapstore, ports_.dialogs, sound_,
         [this] { return settings_->save_load_folder->text().toStdString(); }, central_);
@@ -88,6 +90,11 @@ void MainWindow::build_board_area() {
     connect(board_view_, &SurfaceView::mouseReleased, this, &MainWindow::board_mouse_up);
     connect(board_view_, &SurfaceView::keyPressed, this, &MainWindow::board_key_down);
     focus_cursor_ = new FocusCursor(board_view_);
+    // The pink edges frame the view, not the board: they stay when it scrolls beneath them.
+    const char* edge_names[2] = {"Line1", "Line2"};
+    for (int i = 0; i < 2; ++i) {
+        board_edges_[i] = new LineShape(edge_names[i], colors::pink, Qt::SolidLine, central_);
+    }
     refresh_timer_ = new QTimer(this);
     refresh_timer_->setObjectName("Timerrefresh");
     refresh_timer_->setInterval(1);
@@ -103,41 +110,6 @@ void MainWindow::build_board_area() {
     v_scroll_->setPageStep(2);
     connect(h_scroll_, &QScrollBar::valueChanged, this, &MainWindow::scroll_changed);
     connect(v_scroll_, &QScrollBar::valueChanged, this, &MainWindow::scroll_changed);
-}
-
-void MainWindow::build_left_panel() {
-    left_panel_ = new QFrame(central_);
-    left_panel_->setObjectName("Picture3");
-    left_panel_->setAutoFillBackground(true);
-    left_panel_->setPalette(central_->palette());
-    left_panel_->setMouseTracking(true);
-    left_panel_->installEventFilter(this);
-    left_panel_->setGeometry(0, 0, kLeftPanelWidth, height());
-
-    new_map_button_ =
-        add_image_button("imgNewMap", "imgNewMap2", ButtonGlyph::NewMap, "New Map", 8);
-    connect(new_map_button_, &ImageButton::released, this, &MainWindow::new_map_released);
-
-    settings_shape_ = new QFrame(left_panel_);
-    settings_shape_->setObjectName("Shape1");
-    settings_shape_->setGeometry(10, 0, kLeftPanelWidth - 20, 30);
-    settings_link_ = new QLabel("Settings", left_panel_);
-    settings_link_->setObjectName("lblSettings");
-    settings_link_->setAlignment(Qt::AlignCenter);
-    settings_link_->setGeometry(12, 2, kLeftPanelWidth - 24, 26);
-    settings_link_->setCursor(Qt::PointingHandCursor);
-    settings_link_->setMouseTracking(true);
-    settings_link_->installEventFilter(this);
-    set_settings_link_colour(colors::orange);
-}
-
-ImageButton* MainWindow::add_image_button(const QString& name, const QString& pressed_name,
-                                          ButtonGlyph glyph, const QString& caption, int y) {
-    auto* button =
-        new ImageButton(name, pressed_name, button_picture(glyph, caption, kButtonSize, false),
-                        button_picture(glyph, caption, kButtonSize, true), left_panel_);
-    button->place(6, y);
-    return button;
 }
 
 void MainWindow::build_panels() {
@@ -227,10 +199,14 @@ void MainWindow::show_slot_changes() {
 
 // --- New Map ---------------------------------------------------------------------------
 
-void MainWindow::new_map_released() {
+void MainWindow::new_map_clicked() {
     board_view_->setEnabled(false);
     new_map_frame_->show();
     new_map_frame_->raise();
+}
+
+void MainWindow::new_map_released() {
+    new_map_clicked();
     new_map_button_->restore();
     sound_.play_cue("new.wav");
 }
@@ -270,8 +246,8 @@ void MainWindow::set_settings_link_colour(ColorRef colour) {
     settings_link_colour_ = colour;
     settings_link_->setStyleSheet("color: " + css_color(colour) +
                                   "; font-weight: bold; font-size: 14px;");
-    settings_shape_->setStyleSheet("#Shape1 { border: 2px solid " + css_color(colour) +
-                                   "; border-radius: 4px; }");
+    settings_shape_->setStyleSheet("#Shape1 { background: #E8FFFF; border: 2px solid " +
+                                   css_color(colour) + "; border-radius: 4px; }");
 }
 
 void MainWindow::settings_clicked() {
@@ -364,13 +340,22 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     int inner_width = central_->width();
     int inner_height = central_->height();
-    v_scroll_->setGeometry(inner_width - 20, 30, 20, std::max(40, inner_height - 50));
+    v_scroll_->setGeometry(inner_width - 20, kTopBarBottom, 20, std::max(40, inner_height - 50));
     h_scroll_->move(inner_width - 540, inner_height - 20);
     left_panel_->resize(kLeftPanelWidth, inner_height);
     // FramePaint covers the left panel below the mode options.
     paint_panel_->resize(paint_panel_->width(), std::max(0, inner_height - kPaintPanelTop));
-    settings_shape_->move(10, inner_height - 40);
-    settings_link_->move(12, inner_height - 38);
+    place_panel_foot(inner_height);
+    board_edges_[0]->setGeometry(kBoardLeft - kBoardEdge, kBoardTop - kBoardEdge, kBoardEdge,
+                                 std::max(0, inner_height - kBoardTop + kBoardEdge));
+    board_edges_[1]->setGeometry(kBoardLeft - kBoardEdge, kBoardTop - kBoardEdge,
+                                 std::max(0, inner_width - kBoardLeft + kBoardEdge), kBoardEdge);
+    place_panels_over_board(inner_height);
+    // The map check takes the top bar's right end, past the snap controls.
+    if (map_check_) {
+        map_check_->set_room(snap_bar_->geometry().right() + 1 + kTopBarGap,
+                             inner_width - kTopBarRightMargin);
+    }
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -395,11 +380,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             settings_clicked();
             return true;
         }
+    } else if (watched == panel_picture_ && event->type() == QEvent::MouseMove) {
+        set_settings_link_colour(colors::orange);
+        effects_panel_->underline_filter_settings(false);
+        return true;  // the picture's own move, not the panel's
     } else if (watched == left_panel_ && event->type() == QEvent::MouseMove) {
         set_settings_link_colour(colors::orange);
         undo_label_->set_colors(colors::pink);
         restore_slot_captions();
         reset_custom_panel_hover();
+        return true;  // the panel's own move: the window's background reset is not for it
     } else if (watched == layer_bar_ && event->type() == QEvent::MouseMove) {
         show_layer_buttons();
     } else if ((watched == central_ || watched == undo_bar_) &&

@@ -114,9 +114,15 @@ private:
                                   ButtonGlyph glyph, const QString& caption, int y);
     void build_top_bar();
     void build_file_buttons();
+    // The command buttons the image buttons stand for, out of sight beyond the panel.
+    void build_hidden_commands();
+    void place_panel_foot(int panel_height);
+    // The panels over the board keep inside a short window.
+    void place_panels_over_board(int inner_height);
     void apply_startup_defaults();
 
     // Handlers, one per control and event.
+    void new_map_clicked();  // Command8
     void new_map_released();
     void create_clicked();
     void cancel_new_map_clicked();
@@ -134,6 +140,7 @@ private:
     void help_close_clicked();        // Command2
     void scroll_changed();
     void set_settings_link_colour(ColorRef colour);
+    void tile_assign_clicked();  // Cmdtileassign
     void tile_assign_pressed();
     void tile_assign_released();
     void tileset_file_chosen(int index, const QString& file_name);
@@ -224,8 +231,10 @@ private:
     QWidget* central_ = nullptr;
     QFrame* left_panel_ = nullptr;
     ImageButton* new_map_button_ = nullptr;
+    QLabel* panel_picture_ = nullptr;  // Image14
     QLabel* settings_link_ = nullptr;
     QFrame* settings_shape_ = nullptr;
+    QWidget* board_edges_[2] = {};  // Line1 (left), Line2 (top)
     ColorRef settings_link_colour_ = kNoPixel;
     SurfaceView* board_view_ = nullptr;
     QScrollBar* h_scroll_ = nullptr;

@@ -101,7 +101,7 @@ void MainWindow::build_top_bar() {
         frame->adjustSize();
         frame->move(x, 0);
         frame->raise();
-        x += frame->width() + 8;
+        x += frame->width() + kTopBarGap;
     }
     show_snap_mode();
     show_delete_mode();

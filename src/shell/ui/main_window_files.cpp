@@ -1,8 +1,6 @@
 // The main window's map files: Open, Save and the preview, with their image buttons.
 
-#include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "core/ui/surface_view.h"
 #include "files/map_files.h"
@@ -39,24 +37,6 @@ void MainWindow::build_file_buttons() {
     file_button(save_button_, &MainWindow::save_clicked, "save.wav");
     connect(preview_button_, &ImageButton::pressed, this, &MainWindow::preview_pressed);
     connect(preview_button_, &ImageButton::released, this, &MainWindow::preview_released);
-
-    // The command buttons behind the image buttons, beyond the panel's visible width.
-    struct Hidden {
-        const char* name;
-        const char* caption;
-        void (MainWindow::*handler)();
-    } hidden[] = {{"Command6", "Open", &MainWindow::open_clicked},
-                  {"Command7", "Save", &MainWindow::save_clicked},
-                  {"zoom", "View Zoom Out", &MainWindow::show_preview}};
-    int y = 52;
-    for (const Hidden& h : hidden) {
-        auto* button = new QPushButton(h.caption, left_panel_);
-        button->setObjectName(h.name);
-        button->setGeometry(kLeftPanelWidth + 10, y, 90, 24);
-        button->setFocusPolicy(Qt::NoFocus);  // unseen: a key must not press it
-        connect(button, &QPushButton::clicked, this, h.handler);
-        y += 30;
-    }
 }
 
 void MainWindow::open_clicked() {

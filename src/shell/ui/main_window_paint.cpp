@@ -25,11 +25,11 @@ constexpr int kModeOptionsTop = 143;  // between Save and Tile Assign
 void MainWindow::build_paint_panel() {
     tileset_option_ = new QRadioButton("TileSet", left_panel_);
     tileset_option_->setObjectName("OptTileset");
-    tileset_option_->setGeometry(8, kModeOptionsTop, 66, 20);
+    tileset_option_->setGeometry(6, kModeOptionsTop, 74, 20);
     tileset_option_->setChecked(true);
     paint_option_ = new QRadioButton("Paint", left_panel_);
     paint_option_->setObjectName("OptPaint");
-    paint_option_->setGeometry(82, kModeOptionsTop, 56, 20);
+    paint_option_->setGeometry(kLeftPanelWidth - 60, kModeOptionsTop, 60, 20);
     for (QRadioButton* option : {tileset_option_, paint_option_}) {
         option->setStyleSheet("font-weight: bold; color: #205070;");
     }

@@ -1,5 +1,4 @@
 #include <QLabel>
-#include <QPushButton>
 
 #include "core/bmp_file.h"
 #include "core/ui/surface_view.h"
@@ -30,15 +29,6 @@ void MainWindow::build_tile_controls() {
         connect(tileset_buttons_[i], &ImageButton::released, this,
                 [this, i] { tileset_button_released(i); });
     }
-    // The command buttons behind the image buttons, beyond the panel's visible width.
-    for (int i = 0; i < 5; ++i) {
-        auto* button = new QPushButton(QString("Tile Set %1").arg(i + 1), left_panel_);
-        button->setObjectName(QString("Mapbutton_%1").arg(i));
-        button->setGeometry(kLeftPanelWidth + 10, 229 + 30 * i, 90, 24);
-        button->setFocusPolicy(Qt::NoFocus);  // unseen: a key must not press it
-        connect(button, &QPushButton::clicked, this, [this, i] { open_tileset_window(i); });
-    }
-
     const char* captions[2] = {"Left", "Right"};
     const char* label_names[2] = {"lblleft", "lblright"};
     const char* view_names[2] = {"leftclick", "rightclick"};
@@ -68,10 +58,14 @@ void MainWindow::tile_assign_pressed() {
     show_board_changes();
 }
 
-void MainWindow::tile_assign_released() {
+void MainWindow::tile_assign_clicked() {
     tile_assign_->refresh_lists();
     tile_assign_->show();
     tile_assign_->raise();
+}
+
+void MainWindow::tile_assign_released() {
+    tile_assign_clicked();
     tile_assign_button_->restore();
     sound_.play_cue("assign.wav");
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "core/ui/surface_view.h"
 #include "filters/filter_list.h"
@@ -24,8 +25,11 @@ using namespace layout;
 
 namespace {
 
+// The Custom panels stand just above the Effects panel; both move up as one when the
+// window is too short for the Effects panel to show whole.
 constexpr int kCustomPanelTop = 360;
 constexpr int kEffectsPanelTop = 436;
+constexpr int kPanelMargin = 4;
 
 int index_of(SlotSide side) { return side == SlotSide::Left ? 0 : 1; }
 
@@ -116,6 +120,17 @@ void MainWindow::build_transform_controls() {
         connect(label, &ClickLabel::clicked, this,
                 label == opaque_label_ ? &MainWindow::opaque_clicked
                                        : &MainWindow::transparent_clicked);
+    }
+}
+
+void MainWindow::place_panels_over_board(int inner_height) {
+    constexpr int kCustomAbove = kEffectsPanelTop - kCustomPanelTop;
+    const int fits = inner_height - effects_panel_->height() - kPanelMargin;
+    // Never up into the top bar.
+    const int effects_top = std::clamp(fits, kTopBarBottom + kCustomAbove, kEffectsPanelTop);
+    effects_panel_->move(effects_panel_->x(), effects_top);
+    for (CustomRotationPanel* panel : custom_panels_) {
+        panel->move(panel->x(), effects_top - kCustomAbove);
     }
 }
 

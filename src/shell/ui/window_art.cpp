@@ -30,4 +30,8 @@ QCursor program_cursor(const AppDir& app_dir) {
     return QCursor(picture, kCursorHotSpot.x(), kCursorHotSpot.y());
 }
 
+QPixmap panel_picture(const AppDir& app_dir) {
+    return QPixmap(icons_folder(app_dir) + "/panel.png");
+}
+
 }  // namespace vellumar

@@ -1,8 +1,10 @@
 #pragma once
-// The editor's own window icon and mouse pointer, drawn by the build into <AppDir>/icons.
+// The editor's own window icon, mouse pointer and left-panel picture, drawn by the build
+// into <AppDir>/icons.
 
 #include <QCursor>
 #include <QIcon>
+#include <QPixmap>
 
 #include "board/app_dir.h"
 
@@ -13,5 +15,8 @@ QIcon program_icon(const AppDir& app_dir);
 
 // The pointer of icons/cursor.png, its tip the hot spot; the plain arrow when it is missing.
 QCursor program_cursor(const AppDir& app_dir);
+
+// The picture at the foot of the left panel (icons/panel.png); empty when it is missing.
+QPixmap panel_picture(const AppDir& app_dir);
 
 }  // namespace vellumar

@@ -98,6 +98,35 @@ TEST_F(MapCheckWindow, SitsAtTheRightOfTheTopBarClearOfTheOtherBars) {
     }
 }
 
+// The bar fits the top bar at any common width: the button shortens first, then the text;
+// and while the board keeps its size the bar keeps its place, whatever the count says.
+TEST_F(MapCheckWindow, FitsTheTopBarAndKeepsItsPlaceAsTheCountChanges) {
+    const struct {
+        int width;
+        const char* button;
+        bool whole_text;
+    } widths[] = {
+        {1920, "Export for the game", true}, {1366, "Export", true}, {1024, "Export", false}};
+    const std::string widest = "90 colours: no background sprites | exports 1920 x 696";
+    for (const auto& w : widths) {
+        SCOPED_TRACE(w.width);
+        put_on_board(Picture::filled(1924, 700, colors::black));
+        window->resize(w.width, 700);
+        check_text();
+        QWidget* bar = find("frmMapCheck");
+        const QRect place = bar->geometry();
+        EXPECT_LE(place.right(), window->centralWidget()->width() - 1);
+        EXPECT_GT(place.left(), find("picSnap")->geometry().right());
+        EXPECT_EQ(find<QPushButton>("cmdExportGame")->text(), w.button);
+
+        put_on_board(striped(1924, 700, 90));
+        EXPECT_EQ(check_text() == widest, w.whole_text);
+        EXPECT_EQ(window->map_check()->text().toStdString(), widest);
+        if (!w.whole_text) EXPECT_TRUE(label()->text().endsWith(QChar(0x2026)));  // "…"
+        EXPECT_EQ(bar->geometry(), place);
+    }
+}
+
 TEST_F(MapCheckWindow, ExportWritesAPalettePngAndChangesNothing) {
     stamp(Qt::LeftButton, {100, 50});
     stamp(Qt::RightButton, {300, 50});

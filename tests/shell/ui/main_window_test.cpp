@@ -180,6 +180,31 @@ TEST_F(Settings, LinkOpensThePanelAndOkClosesIt) {
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"assign.wav", "assign.wav"}));
 }
 
+// The link's steps: the board is committed, the panel shown, the cue played, the link orange;
+// the panel opens again as it was left.
+TEST_F(Settings, LinkCommitsTheBoardAndReopensThePanelAsItWasLeft) {
+    load();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* panel = find("frmSettings");
+    EXPECT_TRUE(panel->isHidden());
+    window->board().mapstore.set_pixel(7, 7, colors::red);  // drawn, not yet shown
+    QWidget* link = find("lblSettings");
+    QTest::mouseMove(link);
+    ASSERT_EQ(window->settings_link_colour(), colors::green);
+    click(link);
+    EXPECT_EQ(window->board().map.picture().at(7, 7), colors::red);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"assign.wav"}));
+    EXPECT_EQ(window->settings_link_colour(), colors::orange);
+
+    auto* anti_alias = find<QCheckBox>("chkAntiAlias");
+    click(anti_alias);
+    click(find<QPushButton>("cmdSettingsOK"));
+    click(link);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(anti_alias->isChecked());
+}
+
 TEST_F(Settings, SoundSwitches) {
     load();
     auto* musicButton = find<QPushButton>("cmdMusic");
