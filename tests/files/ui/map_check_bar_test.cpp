@@ -122,7 +122,9 @@ TEST_F(MapCheckWindow, FitsTheTopBarAndKeepsItsPlaceAsTheCountChanges) {
         put_on_board(striped(1924, 700, 90));
         EXPECT_EQ(check_text() == widest, w.whole_text);
         EXPECT_EQ(window->map_check()->text().toStdString(), widest);
-        if (!w.whole_text) EXPECT_TRUE(label()->text().endsWith(QChar(0x2026)));  // "…"
+        if (!w.whole_text) {
+            EXPECT_TRUE(label()->text().endsWith(QChar(0x2026)));  // "…"
+        }
         EXPECT_EQ(bar->geometry(), place);
     }
 }

@@ -334,7 +334,9 @@ TEST_F(Regions, EachControlLiesInItsPlace) {
         EXPECT_EQ(r.top(), 0) << bar[i];
         EXPECT_GT(r.bottom(), top_edge->geometry().bottom()) << bar[i];
         EXPECT_GT(r.left(), left_edge->geometry().right()) << bar[i];
-        if (i > 0) EXPECT_GT(r.left(), find(bar[i - 1])->geometry().right()) << bar[i];
+        if (i > 0) {
+            EXPECT_GT(r.left(), find(bar[i - 1])->geometry().right()) << bar[i];
+        }
         EXPECT_GT(layers.indexOf(find(bar[i])), layers.indexOf(top_edge)) << bar[i];
     }
 }
