@@ -1,5 +1,6 @@
 // Turning a tile by 30 degrees as the Custom panel's "R" does: a tile-sized store cleared
-// and redrawn from the main copy, nearest-pixel and anti-aliased.
+// and redrawn from the main copy, nearest-pixel and anti-aliased; the anti-aliased turn also
+// with the portable loops, the figure of a processor without AVX2.
 
 #include <benchmark/benchmark.h>
 
@@ -27,10 +28,11 @@ struct TurnRig {
 void BM_rotate_30(benchmark::State& state) {
     const int side = int(state.range(0));
     const bool anti_alias = state.range(1) != 0;
+    const BlendLoops blends = state.range(2) != 0 ? BlendLoops::portable : BlendLoops::fastest;
     TurnRig rig(side);
     bench::Stopwatch watch;
     for (auto _ : state) {
-        rotate_surface(rig.main_copy, rig.store, 30, anti_alias);
+        rotate_surface(rig.main_copy, rig.store, 30, anti_alias, blends);
         benchmark::DoNotOptimize(rig.store.get_pixel(side / 2, side / 2));
     }
     const std::size_t pixels = std::size_t(side) * side;
@@ -38,11 +40,13 @@ void BM_rotate_30(benchmark::State& state) {
     bench::report_per_pixel(state, watch, pixels);
 }
 BENCHMARK(BM_rotate_30)
-    ->ArgNames({"side", "aa"})
-    ->Args({48, 0})
-    ->Args({48, 1})
-    ->Args({1000, 0})
-    ->Args({1000, 1})
+    ->ArgNames({"side", "aa", "portable"})
+    ->Args({48, 0, 0})
+    ->Args({48, 1, 0})
+    ->Args({48, 1, 1})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

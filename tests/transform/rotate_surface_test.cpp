@@ -73,6 +73,16 @@ Surface source_of(int width, int height, std::uint32_t seed) {
     return s;
 }
 
+// Each way of drawing a turn: the nearest pixel, and the blends with either set of loops.
+struct Drawing {
+    bool anti_alias;
+    BlendLoops blends;
+    const char* name;
+};
+constexpr Drawing kDrawings[] = {{false, BlendLoops::fastest, ""},
+                                 {true, BlendLoops::fastest, " aa"},
+                                 {true, BlendLoops::portable, " aa portable"}};
+
 void expect_same(const Surface& actual, const Surface& expected, const std::string& what) {
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
@@ -92,20 +102,20 @@ TEST(RotateSurface, MatchesTheStepByStepTurnForManySizesAndAngles) {
         {1, 5, 1, 5},     {4, 7, 4, 7},     {16, 16, 16, 16},     {31, 31, 31, 31},
         {32, 20, 32, 20}, {47, 47, 47, 47}, {48, 48, 48, 48},     {49, 48, 49, 48},
         {64, 33, 64, 33}, {99, 99, 99, 99}, {100, 100, 100, 100}, {48, 48, 60, 30},
-        {20, 40, 49, 17}, {5, 90, 90, 5},
+        {20, 40, 49, 17}, {5, 90, 90, 5},   {130, 7, 131, 9},
     };
     std::uint32_t seed = 1;
     for (const Size& z : sizes) {
         const Surface source = source_of(z.ws, z.hs, seed++);
         for (double angle : angles) {
-            for (bool aa : {false, true}) {
+            for (const Drawing& d : kDrawings) {
                 Surface fast = destination_of(z.wd, z.hd), slow = destination_of(z.wd, z.hd);
-                rotate_surface(source, fast, angle, aa);
-                reference_rotate(source, slow, angle, aa);
+                rotate_surface(source, fast, angle, d.anti_alias, d.blends);
+                reference_rotate(source, slow, angle, d.anti_alias);
                 expect_same(fast, slow,
                             std::to_string(z.ws) + "x" + std::to_string(z.hs) + " -> " +
                                 std::to_string(z.wd) + "x" + std::to_string(z.hd) + " at " +
-                                std::to_string(angle) + (aa ? " aa" : ""));
+                                std::to_string(angle) + d.name);
                 if (HasFatalFailure()) return;
             }
         }
@@ -120,11 +130,31 @@ TEST(RotateSurface, LargeAndLopsidedTilesNeverReadOutsideTheSource) {
                  {1000, 3, 10},    {3, 1000, 80},    {1000, 1000, 1e6}};
     for (const Case& c : cases) {
         const Surface source = source_of(c.w, c.h, 99);
-        for (bool aa : {false, true}) {
+        for (const Drawing& d : kDrawings) {
             Surface fast = destination_of(c.w, c.h), slow = destination_of(c.w, c.h);
-            rotate_surface(source, fast, c.angle, aa);
-            reference_rotate(source, slow, c.angle, aa);
-            expect_same(fast, slow, std::to_string(c.w) + "x" + std::to_string(c.h));
+            rotate_surface(source, fast, c.angle, d.anti_alias, d.blends);
+            reference_rotate(source, slow, c.angle, d.anti_alias);
+            expect_same(fast, slow, std::to_string(c.w) + "x" + std::to_string(c.h) + d.name);
+        }
+    }
+}
+
+TEST(RotateSurface, AntiAliasingAWhiteTileKeepsEveryDrawnPixelWhite) {
+    // Blends of 255 with 255 (and with the white beyond the edge) must round to 255 in each
+    // channel, never to 256, which would spill into the next channel.
+    Surface source(97, 97);
+    source.set_picture(Picture::filled(97, 97, colors::white));
+    for (double angle : {30.0, 45.0, 7.3, 123.45, -60.0, 1e-12}) {
+        for (BlendLoops blends : {BlendLoops::fastest, BlendLoops::portable}) {
+            Surface dest = destination_of(97, 97);
+            rotate_surface(source, dest, angle, true, blends);
+            for (int y = 0; y < 97; ++y) {
+                for (int x = 0; x < 97; ++x) {
+                    const ColorRef p = dest.get_pixel(x, y);
+                    ASSERT_TRUE(p == colors::white || p == 0x123456)
+                        << angle << " " << x << "," << y;
+                }
+            }
         }
     }
 }
