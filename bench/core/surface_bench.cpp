@@ -127,22 +127,5 @@ void BM_flood_fill_board(benchmark::State& state) {
 }
 BENCHMARK(BM_flood_fill_board);
 
-// A rubber-band circle drawn and erased with the XOR pen; arg = fill style.
-void BM_xor_circle_r300_twice(benchmark::State& state) {
-    Surface s = board();
-    s.set_draw_mode(DrawMode::XorPen);
-    s.set_fill_style(FillStyle(state.range(0)));
-    bench::Stopwatch watch;
-    for (auto _ : state) {
-        s.draw_circle(962, 350, 300, colors::white);
-        s.draw_circle(962, 350, 300, colors::white);
-    }
-    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
-}
-BENCHMARK(BM_xor_circle_r300_twice)
-    ->ArgName("fill_style")
-    ->Arg(int(FillStyle::Transparent))
-    ->Arg(int(FillStyle::Solid));
-
 }  // namespace
 }  // namespace vellumar
