@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/picture_pixels.h"
+
 namespace vellumar {
 namespace {
 
@@ -71,7 +73,10 @@ TEST(IntroMovie, RoundTripOfManyColoursMapsEachPixelToItsNearestEntry) {
     ASSERT_EQ(back.frames.size(), 3u);
 
     std::set<ColorRef> used;
-    for (const Picture& p : back.frames) used.insert(p.data(), p.data() + 64 * 48);
+    for (const Picture& p : back.frames) {
+        const std::vector<ColorRef> pixels = row_major_pixels(p);
+        used.insert(pixels.begin(), pixels.end());
+    }
     EXPECT_LE(used.size(), 256u);
     EXPECT_GT(used.size(), 128u) << "the palette should be put to use";
 
@@ -83,8 +88,8 @@ TEST(IntroMovie, RoundTripOfManyColoursMapsEachPixelToItsNearestEntry) {
     // A pixel nearest to its entry in the whole palette is nearest among the entries used.
     for (std::size_t f = 0; f < 3; ++f) {
         for (int i = 0; i < 64 * 48; i += 7) {
-            const ColorRef original = movie.frames[f].data()[i];
-            const ColorRef shown = back.frames[f].data()[i];
+            const ColorRef original = movie.frames[f].at(i % 64, i / 64);
+            const ColorRef shown = back.frames[f].at(i % 64, i / 64);
             for (ColorRef other : used) {
                 ASSERT_LE(distance2(original, shown), distance2(original, other))
                     << "frame " << f << " pixel " << i;

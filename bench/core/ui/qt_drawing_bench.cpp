@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "core/surface.h"
-#include "core/ui/qt_colors.h"
+#include "core/ui/surface_painting.h"
 #include "support/baseline.h"
 
 namespace vellumar {
@@ -81,9 +81,7 @@ void BM_draw_board(benchmark::State& state) {
     QImage screen(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
     QPainter painter(&screen);
     bench::Stopwatch watch;
-    for (auto _ : state) {
-        painter.drawImage(0, 0, wrap_pixels(s.pixels(), s.width(), s.height()));
-    }
+    for (auto _ : state) paint_surface(painter, s, QRect(0, 0, s.width(), s.height()));
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
 BENCHMARK(BM_draw_board)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,265 @@
+#include "core/pixel_tiles.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <new>
+
+namespace vellumar {
+
+namespace {
+
+int tiles_for(int side, int shift) { return (side + (1 << shift) - 1) >> shift; }
+
+// Room for tile headers, a slab at a time, reused last freed first.
+class HeaderPool {
+public:
+    void* take() {
+        if (!free_) grow();
+        Node* node = free_;
+        free_ = node->next;
+        return node;
+    }
+    void give(void* memory) {
+        Node* node = static_cast<Node*>(memory);
+        node->next = free_;
+        free_ = node;
+    }
+
+private:
+    union Node {
+        Node* next;
+        alignas(Tile) unsigned char bytes[sizeof(Tile)];
+    };
+    static constexpr std::size_t kSlab = 1024;
+
+    void grow() {
+        slabs_.push_back(std::make_unique<Node[]>(kSlab));
+        Node* slab = slabs_.back().get();
+        for (std::size_t i = kSlab; i-- > 0;) give(&slab[i]);
+    }
+
+    Node* free_ = nullptr;
+    std::vector<std::unique_ptr<Node[]>> slabs_;
+};
+
+// Never destroyed, so that a picture outliving the others at exit can still let go of its
+// tiles.
+HeaderPool& header_pool() {
+    static HeaderPool* pool = new HeaderPool;
+    return *pool;
+}
+
+}  // namespace
+
+Shared<Tile> Tile::make(int width, int height) {
+    StoredPixel* pixels = static_cast<StoredPixel*>(
+        ::operator new(std::size_t(width) * height * sizeof(StoredPixel)));
+    void* header;
+    try {
+        header = header_pool().take();
+    } catch (...) {
+        ::operator delete(pixels);
+        throw;
+    }
+    return Shared<Tile>(new (header) Tile(width, height, pixels));
+}
+
+Shared<Tile> Tile::filled(int width, int height, StoredPixel pixel) {
+    Shared<Tile> tile = make(width, height);
+    std::fill_n(tile->pixels(), std::size_t(width) * height, pixel);
+    return tile;
+}
+
+Shared<Tile> Tile::clone() const {
+    Shared<Tile> copy = make(width_, height_);
+    std::memcpy(copy->pixels(), pixels(), std::size_t(width_) * height_ * sizeof(StoredPixel));
+    return copy;
+}
+
+void Tile::release(Tile* tile) {
+    ::operator delete(tile->pixels_);
+    tile->~Tile();
+    header_pool().give(tile);
+}
+
+Rect Tile::changed_area(const Tile& other) const {
+    if (this == &other) return {};
+    auto same = [](const StoredPixel* a, const StoredPixel* b, int count) {
+        return count <= 0 || std::memcmp(a, b, std::size_t(count) * sizeof(StoredPixel)) == 0;
+    };
+    const int w = width_;
+    int top = -1, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < height_; ++y) {
+        const StoredPixel* a = row(y);
+        const StoredPixel* b = other.row(y);
+        if (top < 0) {
+            if (same(a, b, w)) continue;
+            top = bottom = y;
+            left = 0;
+            while (a[left] == b[left]) ++left;
+            right = w - 1;
+            while (a[right] == b[right]) --right;
+            continue;
+        }
+        // Past the first change only the columns outside the area found so far can widen it;
+        // those inside need only say whether the row changed at all.
+        bool changed = false;
+        if (!same(a, b, left)) {
+            int l = 0;
+            while (a[l] == b[l]) ++l;
+            left = l;
+            changed = true;
+        }
+        if (!same(a + right + 1, b + right + 1, w - 1 - right)) {
+            int r = w - 1;
+            while (a[r] == b[r]) --r;
+            right = r;
+            changed = true;
+        }
+        if (changed || !same(a + left, b + left, right - left + 1)) bottom = y;
+    }
+    if (top < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+bool Tile::same_pixels(const Tile& other) const {
+    return this == &other || std::memcmp(pixels(), other.pixels(),
+                                         std::size_t(width_) * height_ * sizeof(StoredPixel)) == 0;
+}
+
+TileGrid::TileGrid(int width, int height)
+    : width_(width),
+      height_(height),
+      tiles_x_(tiles_for(width, kTileXShift)),
+      tiles_y_(tiles_for(height, kTileYShift)),
+      blocks_x_(tiles_for(tiles_x_, 2 * kFanShift)),
+      blocks_y_(tiles_for(tiles_y_, 2 * kFanShift)),
+      blocks_(std::size_t(blocks_x_) * blocks_y_) {}
+
+Shared<TileGrid> TileGrid::blank(int width, int height) {
+    Shared<TileGrid> grid(new TileGrid(width, height));
+    for (int ty = 0; ty < grid->tiles_y_; ++ty) {
+        for (int tx = 0; tx < grid->tiles_x_; ++tx) {
+            Shared<TileBlock>& block = grid->blocks_[grid->block_index(tx, ty)];
+            if (!block) block = TileBlock::make();
+            Shared<TileChunk>& chunk = block->children[chunk_slot(tx, ty)];
+            if (!chunk) chunk = TileChunk::make();
+            const Rect r = grid->tile_rect(tx, ty);
+            chunk->children[tile_slot(tx, ty)] = Tile::make(r.w, r.h);
+        }
+    }
+    return grid;
+}
+
+Shared<TileGrid> TileGrid::filled(int width, int height, StoredPixel pixel) {
+    Shared<TileGrid> grid(new TileGrid(width, height));
+    // Tiles differ only in size, chunks and blocks only in how far they reach past their
+    // corner before the grid ends: one of each kind serves the whole grid.
+    using Kind = std::pair<int, int>;
+    std::map<Kind, Shared<Tile>> tiles;
+    std::map<Kind, Shared<TileChunk>> chunks;
+    std::map<Kind, Shared<TileBlock>> blocks;
+    constexpr int kChunkWidth = kTileWidth * kFanSide, kChunkHeight = kTileHeight * kFanSide;
+    auto reach = [&](int x, int y, int w, int h) {
+        return Kind{std::min(w, width - x), std::min(h, height - y)};
+    };
+    auto chunk_at = [&](int cx, int cy) {
+        const int x = cx * kChunkWidth, y = cy * kChunkHeight;
+        Shared<TileChunk>& chunk = chunks[reach(x, y, kChunkWidth, kChunkHeight)];
+        if (chunk) return chunk;
+        chunk = TileChunk::make();
+        for (int t = 0; t < kFanSlots; ++t) {
+            const int tx = cx * kFanSide + t % kFanSide, ty = cy * kFanSide + t / kFanSide;
+            if (tx >= grid->tiles_x_ || ty >= grid->tiles_y_) continue;
+            const Rect r = grid->tile_rect(tx, ty);
+            Shared<Tile>& tile = tiles[{r.w, r.h}];
+            if (!tile) tile = Tile::filled(r.w, r.h, pixel);
+            chunk->children[std::size_t(t)] = tile;
+        }
+        return chunk;
+    };
+    const int chunks_x = tiles_for(grid->tiles_x_, kFanShift);
+    const int chunks_y = tiles_for(grid->tiles_y_, kFanShift);
+    for (int by = 0; by < grid->blocks_y_; ++by) {
+        for (int bx = 0; bx < grid->blocks_x_; ++bx) {
+            Shared<TileBlock>& block =
+                blocks[reach(bx * kChunkWidth * kFanSide, by * kChunkHeight * kFanSide,
+                             kChunkWidth * kFanSide, kChunkHeight * kFanSide)];
+            if (!block) {
+                block = TileBlock::make();
+                for (int c = 0; c < kFanSlots; ++c) {
+                    const int cx = bx * kFanSide + c % kFanSide, cy = by * kFanSide + c / kFanSide;
+                    if (cx < chunks_x && cy < chunks_y)
+                        block->children[std::size_t(c)] = chunk_at(cx, cy);
+                }
+            }
+            grid->blocks_[std::size_t(by) * grid->blocks_x_ + bx] = block;
+        }
+    }
+    return grid;
+}
+
+Shared<TileGrid> TileGrid::clone() const {
+    Shared<TileGrid> copy(new TileGrid(width_, height_));
+    copy->blocks_ = blocks_;
+    return copy;
+}
+
+Rect TileGrid::changed_area(const TileGrid& other) const {
+    Rect area;
+    for_each_tile_apart(other, [&](int tx, int ty) {
+        const Rect r = tile_rect(tx, ty);
+        const Rect inside = tile(tx, ty).changed_area(other.tile(tx, ty));
+        if (!inside.empty())
+            area = area.united({r.x + inside.x, r.y + inside.y, inside.w, inside.h});
+    });
+    return area;
+}
+
+bool TileGrid::same_pixels(const TileGrid& other) const {
+    if (width_ != other.width_ || height_ != other.height_) return false;
+    bool same = true;
+    for_each_tile_apart(other, [&](int tx, int ty) {
+        if (same) same = tile(tx, ty).same_pixels(other.tile(tx, ty));
+    });
+    return same;
+}
+
+void TileGrid::copy_area(int dx, int dy, const TileGrid& source, int sx, int sy, int cols,
+                         int rows) {
+    if (cols <= 0 || rows <= 0) return;
+    const bool aligned =
+        ((dx - sx) & (kTileWidth - 1)) == 0 && ((dy - sy) & (kTileHeight - 1)) == 0;
+    const Rect area{dx, dy, cols, rows};
+    for (int ty = tile_row(dy), ty_last = tile_row(dy + rows - 1); ty <= ty_last; ++ty) {
+        for (int tx = tile_column(dx), tx_last = tile_column(dx + cols - 1); tx <= tx_last; ++tx) {
+            const Rect tile_area = tile_rect(tx, ty);
+            const Rect part = tile_area.intersected(area);
+            if (aligned && part == tile_area) {
+                // Covered whole: share the source's tile when it is the same rectangle.
+                const int stx = tile_column(tile_area.x - dx + sx);
+                const int sty = tile_row(tile_area.y - dy + sy);
+                const Rect source_area = source.tile_rect(stx, sty);
+                if (source_area.x == tile_area.x - dx + sx &&
+                    source_area.y == tile_area.y - dy + sy && source_area.w == tile_area.w &&
+                    source_area.h == tile_area.h) {
+                    put_tile(tx, ty, source.tile_ref(stx, sty));
+                    continue;
+                }
+            }
+            // A tile overwritten whole needs none of its old pixels.
+            Tile& out = part == tile_area ? fresh_tile(tx, ty) : writable_tile(tx, ty);
+            for (int y = part.y; y < part.bottom(); ++y) {
+                StoredPixel* to = out.row(y - tile_area.y) + (part.x - tile_area.x);
+                source.read_runs(y - dy + sy, part.x - dx + sx, part.right() - dx + sx,
+                                 [&](const StoredPixel* run, int x, int count) {
+                                     std::memcpy(to + (x - (part.x - dx + sx)), run,
+                                                 std::size_t(count) * sizeof(StoredPixel));
+                                 });
+            }
+        }
+    }
+}
+
+}  // namespace vellumar
