@@ -205,10 +205,15 @@ OutlineAndFill ellipse_spans(const Rect& clip, double cx, double cy, double rx, 
         std::int64_t lo = std::max({here.lo + 1, above.lo, below.lo, core.lo});
         std::int64_t hi = std::min({here.hi - 1, above.hi, below.hi, core.hi});
         if (above.lo > above.hi || below.lo > below.hi || core.lo > core.hi) hi = lo - 1;
-        shape.outline.add(y, here.lo, here.hi);
-        if (lo <= hi) shape.fill.add(y, lo, hi);
+        // The outline is the row less its inside: the one or two runs either side of it.
+        if (lo <= hi) {
+            shape.fill.add(y, lo, hi);
+            shape.outline.add(y, here.lo, lo - 1);
+            shape.outline.add(y, hi + 1, here.hi);
+        } else {
+            shape.outline.add(y, here.lo, here.hi);
+        }
     }
-    shape.outline.subtract(shape.fill);
     return shape;
 }
 
