@@ -306,4 +306,46 @@ private:
     std::vector<Shared<TileBlock>> blocks_;
 };
 
+// Writes row runs as TileGrid::write_runs does, remembering the unshared tiles of the band of
+// tiles it last wrote, so that a shape painted row after row looks each tile up once per band
+// rather than once per run. For a grid only one reference holds, and only while nothing else
+// changes it.
+class TileRowWriter {
+public:
+    explicit TileRowWriter(TileGrid& grid)
+        : grid_(grid), tiles_(std::size_t(grid.tiles_across()), nullptr) {}
+
+    // Row y from x0 up to x1, both inside the grid: fn(StoredPixel* run, int x, int count).
+    template <typename Fn>
+    void write(int y, int x0, int x1, Fn&& fn) {
+        const int ty = TileGrid::tile_row(y), row = y & (kTileHeight - 1);
+        if (ty != band_) {
+            band_ = ty;
+            std::fill(tiles_.begin(), tiles_.end(), nullptr);
+        }
+        const int first = TileGrid::tile_column(x0);
+        if (first == TileGrid::tile_column(x1 - 1)) {  // most runs of a shape's edge
+            fn(tile(first, ty).row(row) + (x0 & (kTileWidth - 1)), x0, x1 - x0);
+            return;
+        }
+        for (int tx = TileGrid::tile_column(x0), last = TileGrid::tile_column(x1 - 1); tx <= last;
+             ++tx) {
+            const int left = tx << kTileXShift;
+            const int a = std::max(x0, left), b = std::min(x1, left + kTileWidth);
+            fn(tile(tx, ty).row(row) + (a - left), a, b - a);
+        }
+    }
+
+private:
+    Tile& tile(int tx, int ty) {
+        Tile*& tile = tiles_[std::size_t(tx)];
+        if (!tile) tile = &grid_.writable_tile(tx, ty);
+        return *tile;
+    }
+
+    TileGrid& grid_;
+    int band_ = -1;
+    std::vector<Tile*> tiles_;
+};
+
 }  // namespace vellumar

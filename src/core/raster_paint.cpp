@@ -58,19 +58,26 @@ std::uint8_t hatch_row_mask(FillStyle style, int y) {
     return 0;
 }
 
+RunPainter::RunPainter(ColorRef color, DrawMode mode, FillStyle pattern)
+    // The XOR pen leaves the stored pixels' top byte alone.
+    : pen_(mode == DrawMode::XorPen ? to_stored(color) & kStoredColorBits : to_stored(color)),
+      mode_(mode),
+      pattern_(pattern) {}
+
+void RunPainter::paint_pattern(TileRowWriter& rows, int y, int x0, int x1) const {
+    const std::uint8_t mask = hatch_row_mask(pattern_, y);
+    if (mask == 0) return;
+    rows.write(y, x0, x1 + 1, [&](StoredPixel* run, int x, int count) {
+        paint_run(run, x, count, pen_, mode_, mask);
+    });
+}
+
 void paint_spans(Surface& surface, const SpanSet& spans, ColorRef color, DrawMode mode,
                  FillStyle pattern) {
-    if (pattern == FillStyle::Transparent || spans.empty()) return;
-    // The XOR pen leaves the stored pixels' top byte alone.
-    const StoredPixel pen =
-        mode == DrawMode::XorPen ? to_stored(color) & kStoredColorBits : to_stored(color);
-    for (const RowSpan& span : spans.spans()) {
-        const std::uint8_t mask = hatch_row_mask(pattern, span.y);
-        if (mask == 0) continue;
-        surface.write_stored_row(
-            span.y, span.x0, span.x1 + 1,
-            [&](StoredPixel* run, int x, int count) { paint_run(run, x, count, pen, mode, mask); });
-    }
+    const RunPainter painter(color, mode, pattern);
+    if (painter.paints_nothing() || spans.empty()) return;
+    TileRowWriter rows = surface.row_writer(spans.bounds());
+    for (const RowSpan& span : spans.spans()) painter.paint(rows, span.y, span.x0, span.x1);
 }
 
 }  // namespace vellumar

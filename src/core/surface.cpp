@@ -145,9 +145,26 @@ void Surface::draw_circle(double cx, double cy, double radius, std::optional<Col
     } else {
         rx = radius / ratio;
     }
-    const OutlineAndFill shape = ellipse_spans(bounds(), cx, cy, rx, ry, draw_width_);
-    paint_spans(*this, shape.fill, fill_color_, draw_mode_, fill_style_);
-    paint_spans(*this, shape.outline, color.value_or(fore_color_), draw_mode_);
+    // Row by row as the rows come: each pixel is in one run only, so the XOR pen changes it
+    // once.
+    const std::vector<EllipseRow> rows = ellipse_rows(bounds(), cx, cy, rx, ry, draw_width_);
+    if (rows.empty()) return;
+    Rect area;
+    for (const EllipseRow& row : rows) {
+        const int x0 = row.left.empty() ? row.fill.x0 : row.left.x0;
+        const int x1 = !row.right.empty()  ? row.right.x1
+                       : !row.fill.empty() ? row.fill.x1
+                                           : row.left.x1;
+        area = area.united({x0, row.y, x1 - x0 + 1, 1});
+    }
+    const RunPainter inside(fill_color_, draw_mode_, fill_style_);
+    const RunPainter outline(color.value_or(fore_color_), draw_mode_);
+    TileRowWriter writer = row_writer(area);
+    for (const EllipseRow& row : rows) {
+        if (!inside.paints_nothing()) inside.paint(writer, row.y, row.fill.x0, row.fill.x1);
+        outline.paint(writer, row.y, row.left.x0, row.left.x1);
+        outline.paint(writer, row.y, row.right.x0, row.right.x1);
+    }
 }
 
 void Surface::flood_fill(int x, int y, ColorRef color) {

@@ -147,6 +147,14 @@ public:
         drawing_->for_each_tile_in(
             inside, [&](const Rect& rect, const Tile& tile) { fn(rect, tile.pixels()); });
     }
+    // For painting many rows at once: `area` is recorded as changed and the drawing's grid
+    // unshared; the writer then takes rows inside the surface (and inside `area`). Valid
+    // until the surface is next snapshotted, given a picture or resized.
+    TileRowWriter row_writer(const Rect& area) {
+        damage_ = damage_.united(area.intersected(bounds()));
+        return TileRowWriter(writable_grid());
+    }
+
     // Which storage holds pixel (x, y), to tell shared pixels from copies; null outside.
     const void* storage_at(int x, int y) const;
 
