@@ -1,7 +1,7 @@
 // The board's everyday operations at the standard size and at a large map, so that what a
 // stamp or an undo costs can be seen not to grow with the board. Each figure is also given
 // against a plain memcpy of the bytes the operation is about (x_memcpy): the stamped tile
-// and the storage it touches for a stamp, undo and redo; the box for a paint stroke; the
+// and the tiles of storage it can touch for a stamp, undo and redo; the box for a paint stroke; the
 // whole board for a fill, an open and a save.
 
 #include <benchmark/benchmark.h>
@@ -10,19 +10,24 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/stamping.h"
 #include "core/bmp_file.h"
 #include "core/media_player.h"
+#include "core/pixel_tiles.h"
 #include "files/map_files.h"
 #include "support/baseline.h"
 
 namespace vellumar {
 namespace {
 
-// A 48 x 48 stamp and the four 64 x 64 blocks of storage that it can cross.
-constexpr std::size_t kStampBytes = 48 * 48 * 4 + 4 * 64 * 64 * 4;
+// A 48 x 48 stamp and the tiles of storage that it can cross (four of 64 x 64).
+constexpr std::size_t kStampTiles = std::size_t((47 + kTileWidth - 1) / kTileWidth + 1) *
+                                    std::size_t((47 + kTileHeight - 1) / kTileHeight + 1);
+constexpr std::size_t kStampBytes =
+    48 * 48 * 4 + kStampTiles * std::size_t(kTileWidth) * kTileHeight * 4;
 constexpr int kBoxWidth = 800, kBoxHeight = 500;
 
 struct SilentPlayer : MediaPlayer {
@@ -100,11 +105,13 @@ void BM_board_stamp_and_commit(benchmark::State& state) {
 }
 BENCHMARK(BM_board_stamp_and_commit)->Apply(board_sizes)->Unit(benchmark::kMicrosecond);
 
-// Three stamps, then an undo and a redo of the last one, each shown as the view would.
-void BM_board_undo(benchmark::State& state) {
+// Three stamps, then an undo and a redo of the last one, each shown as the view would: the
+// pair makes one iteration, so that no timer is paused between them. The stamps land at the
+// same places on both boards, so that they cross the same tiles of storage.
+void BM_board_undo_and_redo(benchmark::State& state) {
     BoardRig rig(int(state.range(0)), int(state.range(1)));
-    for (int i = 0; i < 3; ++i) {
-        press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
+    for (const auto& [x, y] : {std::pair{500.f, 300.f}, {1210.f, 130.f}, {700.f, 420.f}}) {
+        press_on_board(MouseButton::Left, x, y, rig.context);
         rig.refresh_tick();
     }
     EditorState& e = rig.editor;
@@ -112,34 +119,12 @@ void BM_board_undo(benchmark::State& state) {
     for (auto _ : state) {
         undo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
         benchmark::DoNotOptimize(rig.board.map.take_damage());
-        bench::UntimedScope untimed(state, watch);
-        redo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
-        rig.board.map.take_damage();
-    }
-    bench::report_against_memcpy(state, watch, kStampBytes);
-}
-BENCHMARK(BM_board_undo)->Apply(board_sizes)->Unit(benchmark::kMicrosecond);
-
-void BM_board_redo(benchmark::State& state) {
-    BoardRig rig(int(state.range(0)), int(state.range(1)));
-    for (int i = 0; i < 3; ++i) {
-        press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
-        rig.refresh_tick();
-    }
-    EditorState& e = rig.editor;
-    bench::Stopwatch watch;
-    for (auto _ : state) {
-        {
-            bench::UntimedScope untimed(state, watch);
-            undo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
-            rig.board.map.take_damage();
-        }
         redo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
         benchmark::DoNotOptimize(rig.board.map.take_damage());
     }
     bench::report_against_memcpy(state, watch, kStampBytes);
 }
-BENCHMARK(BM_board_redo)->Apply(board_sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_board_undo_and_redo)->Apply(board_sizes)->Unit(benchmark::kMicrosecond);
 
 // A paint stroke of the largest kind a size change makes: an 800 x 500 filled box on Map and
 // Mapstore, then the refresh tick's commit.

@@ -1,5 +1,9 @@
 #include "core/pixel_tiles.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -50,16 +54,128 @@ HeaderPool& header_pool() {
     return *pool;
 }
 
+constexpr std::size_t kFullTileBytes = std::size_t(kTileWidth) * kTileHeight * sizeof(StoredPixel);
+
+// The pixels of full-size tiles, carved from slabs of 2 MB that the system is asked to back
+// with one large page each where it can. A stamp on a large board copies tiles nobody has
+// read for a while; with small pages each of them also costs a miss in the address
+// translation. A slab's first block holds its bookkeeping; a slab that empties is given
+// back, save one kept for the next tiles.
+class PixelArena {
+public:
+    void* take() {
+        if (!open_) open_ = new_slab();
+        Slab* slab = open_;
+        if (slab == spare_) spare_ = nullptr;  // no longer empty
+        void* block = block_at(slab, slab->free[--slab->free_count]);
+        if (slab->free_count == 0) {
+            unlink(slab);
+            open_ = first_;
+        }
+        return block;
+    }
+
+    void give(void* block) {
+        Slab* slab = slab_of(block);
+        const std::size_t index =
+            std::size_t(static_cast<char*>(block) - reinterpret_cast<char*>(slab)) / kFullTileBytes;
+        if (slab->free_count == 0) link(slab);
+        slab->free[slab->free_count++] = std::uint16_t(index);
+        if (slab->free_count == kBlocks - 1) {
+            // Empty: keep one such slab for what comes next, give back the rest.
+            if (spare_ && spare_ != slab) {
+                unlink(spare_);
+                release(spare_);
+            }
+            spare_ = slab;
+        }
+        open_ = slab;  // the last freed is the likeliest still in the cache
+    }
+
+private:
+    static constexpr std::size_t kSlabBytes = std::size_t(2) << 20;
+    static constexpr std::size_t kBlocks = kSlabBytes / kFullTileBytes;
+    struct Slab {
+        Slab* prev = nullptr;  // among the slabs with room
+        Slab* next = nullptr;
+        std::size_t free_count = 0;
+        std::uint16_t free[kBlocks];  // block 0 is this record
+    };
+    static_assert(sizeof(Slab) <= kFullTileBytes, "a slab's record fits its first block");
+
+    static void* block_at(Slab* slab, std::size_t index) {
+        return reinterpret_cast<char*>(slab) + index * kFullTileBytes;
+    }
+    static Slab* slab_of(void* block) {
+        return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(block) &
+                                       ~(std::uintptr_t(kSlabBytes) - 1));
+    }
+
+    Slab* new_slab() {
+        void* memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
+        if (!memory) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+        ::madvise(memory, kSlabBytes, MADV_HUGEPAGE);
+#endif
+        Slab* slab = new (memory) Slab;
+        for (std::size_t i = kBlocks; i-- > 1;) slab->free[slab->free_count++] = std::uint16_t(i);
+        link(slab);
+        return slab;
+    }
+    void release(Slab* slab) {
+        if (open_ == slab) open_ = first_;
+        slab->~Slab();
+        std::free(slab);
+    }
+    void link(Slab* slab) {
+        slab->prev = nullptr;
+        slab->next = first_;
+        if (first_) first_->prev = slab;
+        first_ = slab;
+    }
+    void unlink(Slab* slab) {
+        if (slab->prev) slab->prev->next = slab->next;
+        if (slab->next) slab->next->prev = slab->prev;
+        if (first_ == slab) first_ = slab->next;
+        slab->prev = slab->next = nullptr;
+        if (open_ == slab) open_ = first_;
+    }
+
+    Slab* first_ = nullptr;  // slabs with room
+    Slab* open_ = nullptr;   // where the next tile goes
+    Slab* spare_ = nullptr;  // an empty slab kept
+};
+
+PixelArena& pixel_arena() {
+    static PixelArena* arena = new PixelArena;
+    return *arena;
+}
+
+StoredPixel* allocate_pixels(int width, int height) {
+    if (width == kTileWidth && height == kTileHeight) {
+        return static_cast<StoredPixel*>(pixel_arena().take());
+    }
+    return static_cast<StoredPixel*>(
+        ::operator new(std::size_t(width) * height * sizeof(StoredPixel)));
+}
+
+void free_pixels(StoredPixel* pixels, int width, int height) {
+    if (width == kTileWidth && height == kTileHeight) {
+        pixel_arena().give(pixels);
+    } else {
+        ::operator delete(pixels);
+    }
+}
+
 }  // namespace
 
 Shared<Tile> Tile::make(int width, int height) {
-    StoredPixel* pixels = static_cast<StoredPixel*>(
-        ::operator new(std::size_t(width) * height * sizeof(StoredPixel)));
+    StoredPixel* pixels = allocate_pixels(width, height);
     void* header;
     try {
         header = header_pool().take();
     } catch (...) {
-        ::operator delete(pixels);
+        free_pixels(pixels, width, height);
         throw;
     }
     return Shared<Tile>(new (header) Tile(width, height, pixels));
@@ -68,17 +184,23 @@ Shared<Tile> Tile::make(int width, int height) {
 Shared<Tile> Tile::filled(int width, int height, StoredPixel pixel) {
     Shared<Tile> tile = make(width, height);
     std::fill_n(tile->pixels(), std::size_t(width) * height, pixel);
+    tile->uniform_ = true;
     return tile;
 }
 
 Shared<Tile> Tile::clone() const {
     Shared<Tile> copy = make(width_, height_);
-    std::memcpy(copy->pixels(), pixels(), std::size_t(width_) * height_ * sizeof(StoredPixel));
+    const std::size_t count = std::size_t(width_) * height_;
+    if (uniform_) {
+        std::fill_n(copy->pixels(), count, pixels_[0]);
+    } else {
+        std::memcpy(copy->pixels(), pixels(), count * sizeof(StoredPixel));
+    }
     return copy;
 }
 
 void Tile::release(Tile* tile) {
-    ::operator delete(tile->pixels_);
+    free_pixels(tile->pixels_, tile->width_, tile->height_);
     tile->~Tile();
     header_pool().give(tile);
 }

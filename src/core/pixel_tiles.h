@@ -1,6 +1,6 @@
 #pragma once
-// The storage behind every picture and surface: pixels in small tiles, tiles in chunks of
-// 8 x 8, chunks in blocks of 8 x 8, and a grid of blocks; each level counted by reference.
+// The storage behind every picture and surface: pixels in tiles, tiles in chunks of 4 x 4,
+// chunks in blocks of 4 x 4, and a grid of blocks; each level counted by reference.
 // Copying a picture copies one reference; writing a pixel copies only the block, the chunk
 // and the tile it falls in, and only those that are shared. So a stamp costs the tiles it
 // touches, not the board, and two pictures that differ by one stamp differ in a handful of
@@ -37,15 +37,15 @@ inline constexpr ColorRef from_stored(StoredPixel p) {
     return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
 }
 
-// The tile size. A stamp copies every tile it touches that a picture shares, and on a large
-// board those tiles are seldom in the cache: smaller tiles copy less of what the stamp does
-// not cover; larger ones cost less per tile in every loop and on screen.
+// The tile size: 64 x 64, 16 KB. Smaller tiles copy less around a stamp; larger ones cost
+// less per tile in every whole-picture loop and on screen.
 inline constexpr int kTileXShift = 6;
 inline constexpr int kTileYShift = 6;
-inline constexpr int kTileWidth = 1 << kTileXShift;   // 64
-inline constexpr int kTileHeight = 1 << kTileYShift;  // 32
-// Chunks hold 8 x 8 tiles, blocks 8 x 8 chunks.
-inline constexpr int kFanShift = 3;
+inline constexpr int kTileWidth = 1 << kTileXShift;
+inline constexpr int kTileHeight = 1 << kTileYShift;
+// Chunks hold 4 x 4 tiles, blocks 4 x 4 chunks: a write copies at most 16 references at
+// each level, whatever the board's size.
+inline constexpr int kFanShift = 2;
 inline constexpr int kFanSide = 1 << kFanShift;
 inline constexpr int kFanSlots = kFanSide * kFanSide;
 
@@ -84,8 +84,8 @@ private:
 
 // Up to kTileWidth x kTileHeight pixels, row after row. The small header (count, size,
 // where the pixels are) lives apart from the pixels, packed with other headers: copying a
-// chunk counts 64 tiles up, and packed headers share a few cache lines where headers beside
-// their pixels would take a page each, which on a large board means 64 misses per stamp.
+// chunk counts its tiles up, and packed headers share a few cache lines where headers beside
+// their pixels would take a page each, a cache miss apiece on a large board.
 class Tile {
 public:
     // Pixels left unset.
@@ -108,16 +108,21 @@ public:
 private:
     friend class Shared<Tile>;
     Tile(int width, int height, StoredPixel* pixels)
-        : width_(std::uint16_t(width)), height_(std::uint16_t(height)), pixels_(pixels) {}
+        : width_(std::uint8_t(width)), height_(std::uint8_t(height)), pixels_(pixels) {}
     static void release(Tile* tile);
+    friend class TileGrid;
 
     int refs_ = 0;
-    std::uint16_t width_;
-    std::uint16_t height_;
+    std::uint8_t width_;
+    std::uint8_t height_;
+    // All one pixel since it was made: a copy is a fill, reading nothing. Cleared whenever
+    // the tile is handed out for writing.
+    bool uniform_ = false;
     StoredPixel* pixels_;
 };
+static_assert(kTileWidth <= 255 && kTileHeight <= 255, "tile sides fit their header");
 
-// 8 x 8 references to the level below; those beyond the grid's edge stay null.
+// 4 x 4 references to the level below; those beyond the grid's edge stay null.
 template <typename Child>
 class FanNode {
 public:
@@ -176,12 +181,14 @@ public:
     Tile& writable_tile(int tx, int ty) {
         Shared<Tile>& tile = writable_slot(tx, ty);
         if (!tile.unique()) tile = tile->clone();
+        tile->uniform_ = false;
         return *tile;
     }
     // The same for a writer that sets every pixel: a shared tile is replaced, not copied.
     Tile& fresh_tile(int tx, int ty) {
         Shared<Tile>& tile = writable_slot(tx, ty);
         if (!tile.unique()) tile = Tile::make(tile->width(), tile->height());
+        tile->uniform_ = false;
         return *tile;
     }
     StoredPixel& writable_pixel(int x, int y) {
