@@ -313,19 +313,23 @@ private:
     std::vector<Shared<TileBlock>> blocks_;
 };
 
-// Writes row runs as TileGrid::write_runs does, remembering the unshared tiles of the band of
-// tiles it last wrote, so that a shape painted row after row looks each tile up once per band
-// rather than once per run. For a grid only one reference holds, and only while nothing else
-// changes it.
+// Writes row runs into the grid that `owner` holds as TileGrid::write_runs does, remembering
+// the unshared tiles of the band of tiles it last wrote, so that a shape painted row after
+// row looks each tile up once per band rather than once per run. Should the grid be shared
+// meanwhile (a picture taken of it), the next write copies it first and forgets the tiles.
 class TileRowWriter {
 public:
-    explicit TileRowWriter(TileGrid& grid)
-        : grid_(grid), tiles_(std::size_t(grid.tiles_across()), nullptr) {}
+    explicit TileRowWriter(Shared<TileGrid>& owner)
+        : owner_(owner), tiles_(std::size_t(owner->tiles_across()), nullptr) {}
 
     // Row y from x0 up to x1, both inside the grid: fn(StoredPixel* run, int x, int count).
     template <typename Fn>
     void write(int y, int x0, int x1, Fn&& fn) {
         const int ty = TileGrid::tile_row(y), row = y & (kTileHeight - 1);
+        if (!owner_.unique()) {
+            owner_ = owner_->clone();
+            band_ = -1;
+        }
         if (ty != band_) {
             band_ = ty;
             std::fill(tiles_.begin(), tiles_.end(), nullptr);
@@ -346,11 +350,11 @@ public:
 private:
     Tile& tile(int tx, int ty) {
         Tile*& tile = tiles_[std::size_t(tx)];
-        if (!tile) tile = &grid_.writable_tile(tx, ty);
+        if (!tile) tile = &owner_->writable_tile(tx, ty);
         return *tile;
     }
 
-    TileGrid& grid_;
+    Shared<TileGrid>& owner_;
     int band_ = -1;
     std::vector<Tile*> tiles_;
 };

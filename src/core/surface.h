@@ -147,12 +147,12 @@ public:
         drawing_->for_each_tile_in(
             inside, [&](const Rect& rect, const Tile& tile) { fn(rect, tile.pixels()); });
     }
-    // For painting many rows at once: `area` is recorded as changed and the drawing's grid
-    // unshared; the writer then takes rows inside the surface (and inside `area`). Valid
-    // until the surface is next snapshotted, given a picture or resized.
+    // For painting many rows at once: `area` is recorded as changed; the writer then takes
+    // rows inside the surface and inside `area`, copying shared tiles as it goes. Valid until
+    // the surface is next given a picture, cleared or resized.
     TileRowWriter row_writer(const Rect& area) {
         damage_ = damage_.united(area.intersected(bounds()));
-        return TileRowWriter(writable_grid());
+        return TileRowWriter(drawing_);
     }
 
     // Which storage holds pixel (x, y), to tell shared pixels from copies; null outside.
