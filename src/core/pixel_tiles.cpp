@@ -111,9 +111,22 @@ private:
                                        ~(std::uintptr_t(kSlabBytes) - 1));
     }
 
+    // Straight from the system, and back to it, so that a board let go of leaves the
+    // process at once rather than as free space inside the C library's heap.
     Slab* new_slab() {
-        void* memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
-        if (!memory) throw std::bad_alloc();
+        // Twice the size, to cut an aligned slab out of it.
+        const std::size_t span = 2 * kSlabBytes;
+        void* raw =
+            ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw == MAP_FAILED) throw std::bad_alloc();
+        const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(raw);
+        const std::uintptr_t aligned = (start + kSlabBytes - 1) & ~(std::uintptr_t(kSlabBytes) - 1);
+        if (aligned > start) ::munmap(raw, aligned - start);
+        if (aligned + kSlabBytes < start + span) {
+            ::munmap(reinterpret_cast<void*>(aligned + kSlabBytes),
+                     start + span - aligned - kSlabBytes);
+        }
+        void* memory = reinterpret_cast<void*>(aligned);
 #if defined(MADV_HUGEPAGE)
         ::madvise(memory, kSlabBytes, MADV_HUGEPAGE);
 #endif
@@ -125,7 +138,7 @@ private:
     void release(Slab* slab) {
         if (open_ == slab) open_ = first_;
         slab->~Slab();
-        std::free(slab);
+        ::munmap(slab, kSlabBytes);
     }
     void link(Slab* slab) {
         slab->prev = nullptr;
