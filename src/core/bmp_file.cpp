@@ -246,11 +246,6 @@ std::size_t picture_row(const Layout& layout, std::size_t file_row) {
     return layout.top_down ? file_row : std::size_t(layout.height) - 1 - file_row;
 }
 
-// The same mapping the other way; it is its own inverse.
-std::size_t file_row(const Layout& layout, std::size_t picture_row) {
-    return layout.top_down ? picture_row : std::size_t(layout.height) - 1 - picture_row;
-}
-
 std::size_t row_stride(const Layout& layout) {
     return (std::size_t(layout.width) * std::size_t(layout.bpp) + 31) / 32 * 4;
 }
@@ -263,8 +258,10 @@ void check_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layou
 }
 
 // Straight into the picture's tiles, one run of a row at a time.
+// File row after file row (reading the file in order), each straight into the tiles it
+// crosses.
 void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layout,
-                         TileGrid& grid) {
+                         Shared<TileGrid>& grid) {
     const std::size_t stride = row_stride(layout);
     const Channel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
     std::vector<StoredPixel> palette;
@@ -275,14 +272,23 @@ void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layo
     auto masked = [&](std::uint32_t p) {
         return to_stored(rgb(red.value(p), green.value(p), blue.value(p)));
     };
-    // A tile at a time, each of its rows from its own file row.
-    grid.for_each_writable_tile_in(grid.bounds(), [&](const Rect& tile, Tile& out) {
-        for (int j = 0; j < tile.h; ++j) {
-            const std::size_t r = file_row(layout, std::size_t(tile.y + j));
-            const std::uint8_t* src = bytes.data() + layout.pixels_at + r * stride;
-            StoredPixel* dst = out.row(j);
-            const std::size_t first = std::size_t(tile.x);
-            const int count = tile.w;
+    const std::uint8_t* const end = bytes.data() + bytes.size();
+    // B, G, R in the file is the stored order already: four bytes read at once, less the
+    // next pixel's first, wherever the file goes on for a byte more.
+    auto bgr = [end](const std::uint8_t* p) {
+        if (end - p >= 4) {
+            std::uint32_t v;
+            std::memcpy(&v, p, 4);
+            return kStoredOpaque | (v & kStoredColorBits);
+        }
+        return kStoredOpaque | p[0] | (StoredPixel(p[1]) << 8) | (StoredPixel(p[2]) << 16);
+    };
+    TileRowWriter rows(grid);
+    for (std::size_t r = 0; r < std::size_t(layout.height); ++r) {
+        const std::uint8_t* src = bytes.data() + layout.pixels_at + r * stride;
+        const int y = int(picture_row(layout, r));
+        rows.write(y, 0, layout.width, [&](StoredPixel* dst, int x0, int count) {
+            const std::size_t first = std::size_t(x0);
             switch (layout.bpp) {
                 case 1:
                 case 4:
@@ -302,20 +308,17 @@ void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layo
                     }
                     break;
                 case 24: {
-                    // B, G, R in the file is the stored order already.
                     const std::uint8_t* p = src + 3 * first;
-                    for (int i = 0; i < count; ++i, p += 3) {
-                        dst[i] = kStoredOpaque | p[0] | (StoredPixel(p[1]) << 8) |
-                                 (StoredPixel(p[2]) << 16);
-                    }
+                    for (int i = 0; i < count; ++i, p += 3) dst[i] = bgr(p);
                     break;
                 }
                 case 32: {
                     const std::uint8_t* p = src + 4 * first;
                     if (layout.compression == kRgb) {
                         for (int i = 0; i < count; ++i, p += 4) {
-                            dst[i] = kStoredOpaque | p[0] | (StoredPixel(p[1]) << 8) |
-                                     (StoredPixel(p[2]) << 16);
+                            std::uint32_t v;
+                            std::memcpy(&v, p, 4);
+                            dst[i] = kStoredOpaque | (v & kStoredColorBits);
                         }
                     } else {
                         for (int i = 0; i < count; ++i, p += 4) dst[i] = masked(read32({p, 4}, 0));
@@ -323,8 +326,8 @@ void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layo
                     break;
                 }
             }
-        }
-    });
+        });
+    }
 }
 
 // Run-length data: runs, absolute stretches padded to 16 bits, and escapes for end of line,
@@ -400,7 +403,7 @@ Picture decode_bmp(std::span<const std::uint8_t> bytes, const BmpLimits& limits)
             return Picture(layout.width, layout.height, pixels);
         }
         Shared<TileGrid> grid = TileGrid::blank(layout.width, layout.height);
-        decode_uncompressed(bytes, layout, *grid);
+        decode_uncompressed(bytes, layout, grid);
         return Picture(std::move(grid));
     } catch (const std::bad_alloc&) {
         fail_too_large("There is not enough memory to open a bitmap of " +

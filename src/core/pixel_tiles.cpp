@@ -59,14 +59,14 @@ constexpr std::size_t kFullTileBytes = std::size_t(kTileWidth) * kTileHeight * s
 // The pixels of full-size tiles, carved from slabs of 2 MB that the system is asked to back
 // with one large page each where it can. A stamp on a large board copies tiles nobody has
 // read for a while; with small pages each of them also costs a miss in the address
-// translation. A slab's first block holds its bookkeeping; a slab that empties is given
-// back, save one kept for the next tiles.
+// translation. A slab's first page holds its bookkeeping; a slab that empties is given
+// back, save a few kept for the next tiles.
 class PixelArena {
 public:
     void* take() {
         if (!open_) open_ = new_slab();
         Slab* slab = open_;
-        if (slab == spare_) spare_ = nullptr;  // no longer empty
+        if (slab->free_count == kBlocks) --empty_;
         void* block = block_at(slab, slab->free[--slab->free_count]);
         if (slab->free_count == 0) {
             unlink(slab);
@@ -78,33 +78,41 @@ public:
     void give(void* block) {
         Slab* slab = slab_of(block);
         const std::size_t index =
-            std::size_t(static_cast<char*>(block) - reinterpret_cast<char*>(slab)) / kFullTileBytes;
+            (std::size_t(static_cast<char*>(block) - reinterpret_cast<char*>(slab)) -
+             kRecordBytes) /
+            kBlockStride;
         if (slab->free_count == 0) link(slab);
         slab->free[slab->free_count++] = std::uint16_t(index);
-        if (slab->free_count == kBlocks - 1) {
-            // Empty: keep one such slab for what comes next, give back the rest.
-            if (spare_ && spare_ != slab) {
-                unlink(spare_);
-                release(spare_);
-            }
-            spare_ = slab;
-        }
         open_ = slab;  // the last freed is the likeliest still in the cache
+        if (slab->free_count == kBlocks && ++empty_ > kEmptyKept) {
+            // Empty slabs are kept for the next board, a few of them; the rest go back.
+            unlink(slab);
+            release(slab);
+            --empty_;
+        }
     }
 
 private:
     static constexpr std::size_t kSlabBytes = std::size_t(2) << 20;
-    static constexpr std::size_t kBlocks = kSlabBytes / kFullTileBytes;
+    // Blocks a cache line more than a tile apart: a row of the board crosses many tiles, and
+    // rows that started a whole number of pages apart would all fall into the same few sets of
+    // the cache and push one another out.
+    static constexpr std::size_t kRecordBytes = 4096;
+    static constexpr std::size_t kBlockStride = kFullTileBytes + 64;
+    static constexpr std::size_t kBlocks = (kSlabBytes - kRecordBytes) / kBlockStride;
+    // Enough for a standard board opened, drawn on and let go of again and again without
+    // asking the system each time.
+    static constexpr std::size_t kEmptyKept = 4;
     struct Slab {
         Slab* prev = nullptr;  // among the slabs with room
         Slab* next = nullptr;
         std::size_t free_count = 0;
-        std::uint16_t free[kBlocks];  // block 0 is this record
+        std::uint16_t free[kBlocks];
     };
-    static_assert(sizeof(Slab) <= kFullTileBytes, "a slab's record fits its first block");
+    static_assert(sizeof(Slab) <= kRecordBytes, "a slab's record fits before its blocks");
 
     static void* block_at(Slab* slab, std::size_t index) {
-        return reinterpret_cast<char*>(slab) + index * kFullTileBytes;
+        return reinterpret_cast<char*>(slab) + kRecordBytes + index * kBlockStride;
     }
     static Slab* slab_of(void* block) {
         return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(block) &
@@ -131,7 +139,7 @@ private:
         ::madvise(memory, kSlabBytes, MADV_HUGEPAGE);
 #endif
         Slab* slab = new (memory) Slab;
-        for (std::size_t i = kBlocks; i-- > 1;) slab->free[slab->free_count++] = std::uint16_t(i);
+        for (std::size_t i = kBlocks; i-- > 0;) slab->free[slab->free_count++] = std::uint16_t(i);
         link(slab);
         return slab;
     }
@@ -156,7 +164,7 @@ private:
 
     Slab* first_ = nullptr;  // slabs with room
     Slab* open_ = nullptr;   // where the next tile goes
-    Slab* spare_ = nullptr;  // an empty slab kept
+    std::size_t empty_ = 0;  // slabs with room for every block
 };
 
 PixelArena& pixel_arena() {
