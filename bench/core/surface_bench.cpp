@@ -64,7 +64,8 @@ void BM_commit_board(benchmark::State& state) {
 }
 BENCHMARK(BM_commit_board);
 
-// commit, then the first stamp on Map, which pays for detaching Map from the shared pixels.
+// commit, then the first stamp on Map, which pays for copying the tiles it touches out of the
+// shared picture.
 void BM_commit_then_stamp_board(benchmark::State& state) {
     Surface map = board(), store = board();
     const Surface t = tile();
@@ -83,7 +84,7 @@ void BM_commit_then_stamp_board(benchmark::State& state) {
 BENCHMARK(BM_commit_then_stamp_board);
 
 // The whole cycle of one stamp on the board: drawn on Map and Mapstore, then committed.
-// Both surfaces detach from the previous commit's shared pixels, so expect about two copies.
+// Both surfaces copy the tiles the stamp touches out of the previous commit's picture.
 void BM_stamp_cycle_board(benchmark::State& state) {
     Surface map = board(), store = board();
     const Surface t = tile();
