@@ -43,8 +43,9 @@ inline constexpr int kTileXShift = 6;
 inline constexpr int kTileYShift = 6;
 inline constexpr int kTileWidth = 1 << kTileXShift;
 inline constexpr int kTileHeight = 1 << kTileYShift;
-// Chunks hold 4 x 4 tiles, blocks 4 x 4 chunks: a write copies at most 16 references at
-// each level, whatever the board's size.
+// Chunks hold 4 x 4 tiles, blocks 4 x 4 chunks: the first write after a picture was taken
+// copies at most 16 references each for its chunk and its block, and the grid's list of
+// blocks (32 of them for an 8192 x 4096 map, 2 for the standard board).
 inline constexpr int kFanShift = 2;
 inline constexpr int kFanSide = 1 << kFanShift;
 inline constexpr int kFanSlots = kFanSide * kFanSide;
