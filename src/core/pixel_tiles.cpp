@@ -102,7 +102,7 @@ private:
     static constexpr std::size_t kBlocks = (kSlabBytes - kRecordBytes) / kBlockStride;
     // Enough for a standard board opened, drawn on and let go of again and again without
     // asking the system each time.
-    static constexpr std::size_t kEmptyKept = 4;
+    static constexpr std::size_t kEmptyKept = 8;
     struct Slab {
         Slab* prev = nullptr;  // among the slabs with room
         Slab* next = nullptr;
@@ -141,6 +141,7 @@ private:
         Slab* slab = new (memory) Slab;
         for (std::size_t i = kBlocks; i-- > 0;) slab->free[slab->free_count++] = std::uint16_t(i);
         link(slab);
+        ++empty_;
         return slab;
     }
     void release(Slab* slab) {

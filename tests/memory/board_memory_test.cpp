@@ -31,7 +31,7 @@ constexpr std::int64_t kBoardBytes = std::int64_t(kWidth) * kHeight * 4;
 // An 8192 x 4096 map opened from a file, then stamped on until every tile undo and redo slot
 // holds a board, and painted on until every paint slot does: the board, its committed copy
 // and the nine boards of history share all they have in common, so the whole costs less than
-// three boards.
+// three boards; and closed, it gives its memory back.
 TEST(BoardMemory, ALargeMapWithEveryUndoSlotFilledStaysUnderThreeBoards) {
     testing::TempDir dir;
     const std::string path = dir.file("large.bmp");
@@ -94,6 +94,14 @@ TEST(BoardMemory, ALargeMapWithEveryUndoSlotFilledStaysUnderThreeBoards) {
               << " MiB, with the history: " << resident / (1 << 20)
               << " MiB, one board: " << kBoardBytes / (1 << 20) << " MiB\n";
     EXPECT_LT(resident, 3 * kBoardBytes);
+
+    // With the history gone and a small map opened, the large one leaves the process (a few
+    // megabytes of empty storage stay for the next board).
+    tile_ring = UndoRing{};
+    paint_ring = UndoRing{};
+    save_bmp(Picture::filled(100, 100, colors::white), path);
+    open_map(board, path);
+    EXPECT_LT(resident_bytes(), kBoardBytes / 4);
 }
 
 }  // namespace
