@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -162,8 +161,9 @@ public:
 
 private:
     void rebuild_from_picture();
-    // The drawing's grid, copied first when a picture shares it.
+    // Pixel (x, y), inside the surface, recorded as changed and unshared first.
     StoredPixel& pixel_for_write(int x, int y);
+    // The drawing's grid, copied first when a picture shares it.
     TileGrid& writable_grid() {
         if (!drawing_.unique()) drawing_ = drawing_->clone();
         return *drawing_;
