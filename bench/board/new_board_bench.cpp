@@ -14,7 +14,7 @@ void BM_draw_new_board(benchmark::State& state) {
     bench::Stopwatch watch;
     for (auto _ : state) {
         draw_new_board(editor, board);
-        benchmark::DoNotOptimize(board.map.pixels());
+        benchmark::DoNotOptimize(board.map.get_pixel(0, 0));
     }
     bench::report_against_memcpy(state, watch, std::size_t(kBoardWidth) * kBoardHeight * 4);
 }

@@ -87,7 +87,7 @@ void BM_undo_then_redo(benchmark::State& state) {
     for (auto _ : state) {
         undo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
         redo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
-        benchmark::DoNotOptimize(rig.board.map.pixels());
+        benchmark::DoNotOptimize(rig.board.map.get_pixel(0, 0));
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }

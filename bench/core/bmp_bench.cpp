@@ -49,7 +49,7 @@ void BM_load_board(benchmark::State& state) {
     bench::Stopwatch watch;
     for (auto _ : state) {
         Picture loaded = load_bmp(path);
-        benchmark::DoNotOptimize(loaded.data());
+        benchmark::DoNotOptimize(loaded);
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
     std::filesystem::remove(path);

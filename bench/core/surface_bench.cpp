@@ -64,7 +64,8 @@ void BM_commit_board(benchmark::State& state) {
 }
 BENCHMARK(BM_commit_board);
 
-// commit, then the first stamp on Map, which pays for detaching Map from the shared pixels.
+// commit, then the first stamp on Map, which pays for copying the tiles it touches out of the
+// shared picture.
 void BM_commit_then_stamp_board(benchmark::State& state) {
     Surface map = board(), store = board();
     const Surface t = tile();
@@ -83,7 +84,7 @@ void BM_commit_then_stamp_board(benchmark::State& state) {
 BENCHMARK(BM_commit_then_stamp_board);
 
 // The whole cycle of one stamp on the board: drawn on Map and Mapstore, then committed.
-// Both surfaces detach from the previous commit's shared pixels, so expect about two copies.
+// Both surfaces copy the tiles the stamp touches out of the previous commit's picture.
 void BM_stamp_cycle_board(benchmark::State& state) {
     Surface map = board(), store = board();
     const Surface t = tile();
@@ -126,23 +127,6 @@ void BM_flood_fill_board(benchmark::State& state) {
     bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
 }
 BENCHMARK(BM_flood_fill_board);
-
-// A rubber-band circle drawn and erased with the XOR pen; arg = fill style.
-void BM_xor_circle_r300_twice(benchmark::State& state) {
-    Surface s = board();
-    s.set_draw_mode(DrawMode::XorPen);
-    s.set_fill_style(FillStyle(state.range(0)));
-    bench::Stopwatch watch;
-    for (auto _ : state) {
-        s.draw_circle(962, 350, 300, colors::white);
-        s.draw_circle(962, 350, 300, colors::white);
-    }
-    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
-}
-BENCHMARK(BM_xor_circle_r300_twice)
-    ->ArgName("fill_style")
-    ->Arg(int(FillStyle::Transparent))
-    ->Arg(int(FillStyle::Solid));
 
 }  // namespace
 }  // namespace vellumar

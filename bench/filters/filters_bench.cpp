@@ -53,7 +53,7 @@ void BM_filter(benchmark::State& state, std::string_view entry, int size) {
     for (auto _ : state) {
         for (Surface& s : stores) {
             apply_filter(entry, s, settings, chooser);
-            benchmark::DoNotOptimize(s.pixels());
+            benchmark::DoNotOptimize(s.get_pixel(0, 0));
         }
         bench::UntimedScope untimed(state, watch);
         restore();

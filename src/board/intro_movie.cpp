@@ -194,9 +194,10 @@ struct Quantiser {
 Quantiser build_quantiser(const Movie& movie) {
     std::map<ColorRef, std::int64_t> histogram;  // ordered, so the palette is reproducible
     for (const Picture& frame : movie.frames) {
-        const ColorRef* px = frame.data();
-        for (std::size_t i = 0, n = std::size_t(frame.width()) * frame.height(); i < n; ++i) {
-            ++histogram[px[i] & 0xFFFFFF];
+        for (int y = 0; y < frame.height(); ++y) {
+            frame.read_row(y, 0, frame.width(), [&](const ColorRef* run, int, int count) {
+                for (int i = 0; i < count; ++i) ++histogram[run[i]];
+            });
         }
     }
     Quantiser q;
@@ -298,39 +299,75 @@ void check_shape(int width, int height, int fps, std::size_t frames) {
 
 }  // namespace
 
-Movie decode_movie(std::span<const std::uint8_t> bytes) {
-    ByteReader in(bytes);
+MovieReader::MovieReader(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
+    ByteReader in(bytes_);
     auto magic = in.take(sizeof kMagic);
     if (std::memcmp(magic.data(), kMagic, sizeof kMagic) != 0) {
         throw MovieError("this is not a movie file");
     }
-    Movie movie;
-    movie.width = in.u16();
-    movie.height = in.u16();
-    movie.fps = in.u16();
-    const int frame_count = in.u16();
-    check_shape(movie.width, movie.height, movie.fps, std::size_t(frame_count));
-    const int palette_size = in.u16();
-    if (palette_size < 1 || palette_size > kMaxPaletteSize) {
+    width_ = in.u16();
+    height_ = in.u16();
+    fps_ = in.u16();
+    frame_count_ = in.u16();
+    check_shape(width_, height_, fps_, std::size_t(frame_count_));
+    palette_size_ = in.u16();
+    if (palette_size_ < 1 || palette_size_ > kMaxPaletteSize) {
         throw MovieError("the movie's palette size is out of range");
     }
-    std::array<ColorRef, kMaxPaletteSize> palette{};
-    for (int i = 0; i < palette_size; ++i) {
+    palette_.fill(to_stored(colors::black));
+    for (int i = 0; i < palette_size_; ++i) {
         auto c = in.take(3);
-        palette[i] = rgb(c[0], c[1], c[2]);
+        palette_[std::size_t(i)] = to_stored(rgb(c[0], c[1], c[2]));
     }
-
-    const std::size_t pixels = std::size_t(movie.width) * movie.height;
-    std::vector<std::uint8_t> indices(pixels, 0);
-    movie.frames.reserve(frame_count);
-    for (int f = 0; f < frame_count; ++f) {
+    frames_at_ = bytes_.size() - in.remaining();
+    // Every frame's steps are checked now, so that a damaged movie is refused before it
+    // starts rather than stopping halfway; only the colours wait until a frame is shown.
+    indices_.assign(std::size_t(width_) * height_, 0);
+    for (int f = 0; f < frame_count_; ++f) {
         const std::uint32_t length = in.u32();
-        decode_frame(in.take(length), palette_size, indices);
-        std::vector<ColorRef> colors(pixels);
-        for (std::size_t i = 0; i < pixels; ++i) colors[i] = palette[indices[i]];
-        movie.frames.emplace_back(movie.width, movie.height, std::move(colors));
+        decode_frame(in.take(length), palette_size_, indices_);
     }
     if (!in.at_end()) throw MovieError("the movie file has bytes after its last frame");
+    rewind();
+}
+
+void MovieReader::rewind() {
+    std::fill(indices_.begin(), indices_.end(), std::uint8_t(0));
+    next_at_ = frames_at_;
+    frames_read_ = 0;
+}
+
+void MovieReader::step() {
+    if (frames_read_ == frame_count_) rewind();
+    ByteReader in(std::span<const std::uint8_t>(bytes_).subspan(next_at_));
+    const std::uint32_t length = in.u32();
+    decode_frame(in.take(length), palette_size_, indices_);
+    next_at_ += 4 + length;
+    ++frames_read_;
+}
+
+void MovieReader::read_frame(StoredPixel* out) {
+    step();
+    for (std::size_t i = 0; i < indices_.size(); ++i) out[i] = palette_[indices_[i]];
+}
+
+Picture MovieReader::read_frame() {
+    step();
+    Shared<TileGrid> grid = TileGrid::blank(width_, height_);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* row = indices_.data() + std::size_t(y) * width_;
+        grid->write_runs(y, 0, width_, [&](StoredPixel* run, int x, int count) {
+            for (int i = 0; i < count; ++i) run[i] = palette_[row[x + i]];
+        });
+    }
+    return Picture(std::move(grid));
+}
+
+Movie decode_movie(std::span<const std::uint8_t> bytes) {
+    MovieReader reader(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    Movie movie{reader.width(), reader.height(), reader.fps(), {}};
+    movie.frames.reserve(std::size_t(reader.frame_count()));
+    for (int f = 0; f < reader.frame_count(); ++f) movie.frames.push_back(reader.read_frame());
     return movie;
 }
 
@@ -372,8 +409,12 @@ std::vector<std::uint8_t> encode_movie(const Movie& movie) {
     const std::size_t pixels = std::size_t(movie.width) * movie.height;
     std::vector<std::uint8_t> prev(pixels, 0), cur(pixels);
     for (const Picture& frame : movie.frames) {
-        const ColorRef* px = frame.data();
-        for (std::size_t i = 0; i < pixels; ++i) cur[i] = q.index_of.at(px[i] & 0xFFFFFF);
+        for (int y = 0; y < frame.height(); ++y) {
+            std::uint8_t* row = cur.data() + std::size_t(y) * movie.width;
+            frame.read_row(y, 0, frame.width(), [&](const ColorRef* run, int x, int count) {
+                for (int i = 0; i < count; ++i) row[x + i] = q.index_of.at(run[i]);
+            });
+        }
         const std::vector<std::uint8_t> ops = encode_frame(prev, cur);
         out.u32(std::uint32_t(ops.size()));
         out.bytes.insert(out.bytes.end(), ops.begin(), ops.end());

@@ -18,6 +18,7 @@
 //   10 copy:  count indices follow
 // A frame's ops cover its pixels exactly and use exactly its byte count.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -31,7 +32,8 @@ namespace vellumar {
 inline constexpr int kMaxMovieSide = 1024;
 inline constexpr int kMaxMovieFrames = 600;
 inline constexpr int kMaxMovieFps = 120;
-// The whole movie is held decoded, so its size in pixels is capped as well (128 MB of colours).
+// decode_movie holds the whole movie decoded, so its size in pixels is capped as well (128 MB
+// of colours).
 inline constexpr std::int64_t kMaxMoviePixels = std::int64_t(1) << 25;
 // Far more than any movie within the caps needs; a bigger file is not read at all.
 inline constexpr std::int64_t kMaxMovieFileBytes = std::int64_t(64) << 20;
@@ -49,6 +51,39 @@ struct Movie {
     std::vector<Picture> frames;  // each width x height
 };
 
+// A movie file read one frame at a time, as it plays: it holds the file's bytes and the frame
+// last drawn, never the whole movie decoded.
+class MovieReader {
+public:
+    // Checks the whole file, every frame's drawing steps included; throws MovieError.
+    explicit MovieReader(std::vector<std::uint8_t> bytes);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int fps() const { return fps_; }
+    int frame_count() const { return frame_count_; }
+    // Frames read since the start; the next read gives frame frames_read() + 1.
+    int frames_read() const { return frames_read_; }
+    // Back to the start: the next read gives the first frame.
+    void rewind();
+    // The next frame (after the last one, the first again): width() * height() pixels row
+    // after row, stored as pixel_tiles.h says (the screen's format).
+    void read_frame(StoredPixel* out);
+    Picture read_frame();
+
+private:
+    void step();
+
+    std::vector<std::uint8_t> bytes_;
+    int width_ = 0, height_ = 0, fps_ = 0, frame_count_ = 0, palette_size_ = 0;
+    std::array<StoredPixel, 256> palette_{};
+    std::size_t frames_at_ = 0;  // where the first frame's byte count is
+    std::size_t next_at_ = 0;
+    int frames_read_ = 0;
+    std::vector<std::uint8_t> indices_;  // the frame last read, as palette indices
+};
+
+// The whole movie at once.
 Movie decode_movie(std::span<const std::uint8_t> bytes);
 Movie load_movie(const std::string& path);
 

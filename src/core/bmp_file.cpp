@@ -254,49 +254,76 @@ void check_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layou
     if (bytes.size() - layout.pixels_at < needed) fail_damaged("its pixel data is cut short");
 }
 
+// Straight into the picture's tiles, one run of a row at a time.
+// File row after file row (reading the file in order), each straight into the tiles it
+// crosses.
 void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layout,
-                         std::vector<ColorRef>& out) {
-    const std::size_t w = std::size_t(layout.width);
+                         Shared<TileGrid>& grid) {
     const std::size_t stride = row_stride(layout);
     const Channel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
+    std::vector<StoredPixel> palette;
+    for (ColorRef c : layout.palette) palette.push_back(to_stored(c));
+    auto palette_entry = [&](unsigned index) {
+        return index < palette.size() ? palette[index] : to_stored(colors::black);
+    };
+    auto masked = [&](std::uint32_t p) {
+        return to_stored(rgb(red.value(p), green.value(p), blue.value(p)));
+    };
+    const std::uint8_t* const end = bytes.data() + bytes.size();
+    // B, G, R in the file is the stored order already: four bytes read at once, less the
+    // next pixel's first, wherever the file goes on for a byte more.
+    auto bgr = [end](const std::uint8_t* p) {
+        if (end - p >= 4) {
+            std::uint32_t v;
+            std::memcpy(&v, p, 4);
+            return kStoredOpaque | (v & kStoredColorBits);
+        }
+        return kStoredOpaque | p[0] | (StoredPixel(p[1]) << 8) | (StoredPixel(p[2]) << 16);
+    };
+    TileRowWriter rows(grid);
     for (std::size_t r = 0; r < std::size_t(layout.height); ++r) {
         const std::uint8_t* src = bytes.data() + layout.pixels_at + r * stride;
-        ColorRef* dst = out.data() + picture_row(layout, r) * w;
-        switch (layout.bpp) {
-            case 1:
-            case 4:
-            case 8: {
-                const int bpp = layout.bpp;
-                const unsigned mask = (1u << bpp) - 1;
-                for (std::size_t x = 0; x < w; ++x) {
-                    std::size_t bit = x * bpp;
-                    unsigned index = (src[bit / 8] >> (8 - bpp - bit % 8)) & mask;
-                    dst[x] = palette_color(layout, index);
+        const int y = int(picture_row(layout, r));
+        rows.write(y, 0, layout.width, [&](StoredPixel* dst, int x0, int count) {
+            const std::size_t first = std::size_t(x0);
+            switch (layout.bpp) {
+                case 1:
+                case 4:
+                case 8: {
+                    const std::size_t bpp = std::size_t(layout.bpp);
+                    const unsigned mask = (1u << bpp) - 1;
+                    for (int i = 0; i < count; ++i) {
+                        const std::size_t bit = (first + i) * bpp;
+                        dst[i] = palette_entry((src[bit / 8] >> (8 - bpp - bit % 8)) & mask);
+                    }
+                    break;
                 }
-                break;
+                case 16:
+                    for (int i = 0; i < count; ++i) {
+                        const std::uint8_t* p = src + 2 * (first + i);
+                        dst[i] = masked(std::uint32_t(p[0] | (p[1] << 8)));
+                    }
+                    break;
+                case 24: {
+                    const std::uint8_t* p = src + 3 * first;
+                    for (int i = 0; i < count; ++i, p += 3) dst[i] = bgr(p);
+                    break;
+                }
+                case 32: {
+                    const std::uint8_t* p = src + 4 * first;
+                    if (layout.compression == kRgb) {
+                        for (int i = 0; i < count; ++i, p += 4) {
+                            std::uint32_t v;
+                            std::memcpy(&v, p, 4);
+                            dst[i] = kStoredOpaque | (v & kStoredColorBits);
+                        }
+                    } else {
+                        for (int i = 0; i < count; ++i, p += 4) dst[i] = masked(read32({p, 4}, 0));
+                    }
+                    break;
+                }
             }
-            case 16:
-                for (std::size_t x = 0; x < w; ++x) {
-                    std::uint32_t p = src[2 * x] | (src[2 * x + 1] << 8);
-                    dst[x] = rgb(red.value(p), green.value(p), blue.value(p));
-                }
-                break;
-            case 24:
-                for (std::size_t x = 0; x < w; ++x, src += 3) dst[x] = rgb(src[2], src[1], src[0]);
-                break;
-            case 32:
-                if (layout.compression == kRgb) {
-                    for (std::size_t x = 0; x < w; ++x, src += 4) {
-                        dst[x] = rgb(src[2], src[1], src[0]);
-                    }
-                } else {
-                    for (std::size_t x = 0; x < w; ++x, src += 4) {
-                        std::uint32_t p = read32({src, 4}, 0);
-                        dst[x] = rgb(red.value(p), green.value(p), blue.value(p));
-                    }
-                }
-                break;
-        }
+        });
     }
 }
 
@@ -365,14 +392,16 @@ Picture decode_bmp(std::span<const std::uint8_t> bytes, const BmpLimits& limits)
         check_uncompressed(bytes, layout);
     }
     try {
-        std::vector<ColorRef> pixels(std::size_t(layout.width) * std::size_t(layout.height),
-                                     colors::black);
         if (rle) {
+            // Runs jump about the picture, so they are laid out in one piece first.
+            std::vector<ColorRef> pixels(std::size_t(layout.width) * std::size_t(layout.height),
+                                         colors::black);
             decode_rle(bytes, layout, pixels.data());
-        } else {
-            decode_uncompressed(bytes, layout, pixels);
+            return Picture(layout.width, layout.height, pixels);
         }
-        return Picture(layout.width, layout.height, std::move(pixels));
+        Shared<TileGrid> grid = TileGrid::blank(layout.width, layout.height);
+        decode_uncompressed(bytes, layout, grid);
+        return Picture(std::move(grid));
     } catch (const std::bad_alloc&) {
         fail_too_large("There is not enough memory to open a bitmap of " +
                        describe_size(layout.width, layout.height) + ".");
@@ -444,17 +473,21 @@ std::vector<std::uint8_t> encode_bmp(const Picture& picture) {
     write32(info + 24, 2835);  // 72 dpi
     write32(info + 28, 2835);
 
-    const ColorRef* pixels = picture.data();
-    for (std::size_t r = 0; r < h; ++r) {
-        const ColorRef* src = pixels + (h - 1 - r) * w;
-        std::uint8_t* dst = p + header + r * stride;
-        for (std::size_t x = 0; x < w; ++x, dst += 3) {
-            const ColorRef c = src[x];
-            dst[0] = blue_of(c);
-            dst[1] = green_of(c);
-            dst[2] = red_of(c);
-        }
-    }
+    // A tile at a time, each of its rows into its own file row (bottom-up). The stored order
+    // is the file's: B, G, R, then the top byte that 24 bits leave out.
+    picture.grid()->for_each_tile_in(
+        picture.grid()->bounds(), [&](const Rect& tile, const Tile& in) {
+            for (int j = 0; j < tile.h; ++j) {
+                std::uint8_t* dst = p + header + (h - 1 - std::size_t(tile.y + j)) * stride +
+                                    3 * std::size_t(tile.x);
+                const StoredPixel* run = in.row(j);
+                for (int i = 0; i < tile.w; ++i, dst += 3) {
+                    dst[0] = std::uint8_t(run[i]);
+                    dst[1] = std::uint8_t(run[i] >> 8);
+                    dst[2] = std::uint8_t(run[i] >> 16);
+                }
+            }
+        });
     return out;
 }
 

@@ -12,21 +12,23 @@ int mod8(int v) { return ((v % 8) + 8) % 8; }
 
 std::uint8_t column_bit(int residue) { return std::uint8_t(1u << mod8(residue)); }
 
-void paint_run(ColorRef* row, int x0, int x1, ColorRef color, DrawMode mode, std::uint8_t mask) {
+// Columns x .. x + count - 1 of a row, as stored, starting at `run`.
+void paint_run(StoredPixel* run, int x, int count, StoredPixel pen, DrawMode mode,
+               std::uint8_t mask) {
     if (mask == kAllColumns) {
         if (mode == DrawMode::XorPen) {
-            for (int x = x0; x <= x1; ++x) row[x] ^= color;
+            for (int i = 0; i < count; ++i) run[i] ^= pen;
         } else {
-            std::fill(row + x0, row + x1 + 1, color);
+            std::fill_n(run, count, pen);
         }
         return;
     }
-    for (int x = x0; x <= x1; ++x) {
-        if (!(mask >> (x & 7) & 1)) continue;
+    for (int i = 0; i < count; ++i) {
+        if (!(mask >> ((x + i) & 7) & 1)) continue;
         if (mode == DrawMode::XorPen) {
-            row[x] ^= color;
+            run[i] ^= pen;
         } else {
-            row[x] = color;
+            run[i] = pen;
         }
     }
 }
@@ -56,22 +58,26 @@ std::uint8_t hatch_row_mask(FillStyle style, int y) {
     return 0;
 }
 
+RunPainter::RunPainter(ColorRef color, DrawMode mode, FillStyle pattern)
+    // The XOR pen leaves the stored pixels' top byte alone.
+    : pen_(mode == DrawMode::XorPen ? to_stored(color) & kStoredColorBits : to_stored(color)),
+      mode_(mode),
+      pattern_(pattern) {}
+
+void RunPainter::paint_pattern(TileRowWriter& rows, int y, int x0, int x1) const {
+    const std::uint8_t mask = hatch_row_mask(pattern_, y);
+    if (mask == 0) return;
+    rows.write(y, x0, x1 + 1, [&](StoredPixel* run, int x, int count) {
+        paint_run(run, x, count, pen_, mode_, mask);
+    });
+}
+
 void paint_spans(Surface& surface, const SpanSet& spans, ColorRef color, DrawMode mode,
                  FillStyle pattern) {
-    if (pattern == FillStyle::Transparent || spans.empty()) return;
-    const Rect area = spans.bounds().intersected(surface.bounds());
-    if (area.empty()) return;
-    color &= 0xFFFFFF;
-    ColorRef* pixels = surface.writable_pixels(area);
-    const int width = surface.width();
-    for (const RowSpan& span : spans.spans()) {
-        if (span.y < area.y || span.y >= area.bottom()) continue;
-        const int x0 = std::max(span.x0, 0), x1 = std::min(span.x1, width - 1);
-        if (x1 < x0) continue;
-        const std::uint8_t mask = hatch_row_mask(pattern, span.y);
-        if (mask == 0) continue;
-        paint_run(pixels + std::size_t(span.y) * width, x0, x1, color, mode, mask);
-    }
+    const RunPainter painter(color, mode, pattern);
+    if (painter.paints_nothing() || spans.empty()) return;
+    TileRowWriter rows = surface.row_writer(spans.bounds());
+    for (const RowSpan& span : spans.spans()) painter.paint(rows, span.y, span.x0, span.x1);
 }
 
 }  // namespace vellumar

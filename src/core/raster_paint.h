@@ -2,6 +2,7 @@
 // The one pass that writes a SpanSet onto a surface: copy or XOR pen, through a hatch
 // pattern for fills. Every drawing primitive ends here.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/color_ref.h"
@@ -16,6 +17,36 @@ namespace vellumar {
 // upward diagonals "/" on (x + y) % 8 == 0, downward "\" on (x - y) % 8 == 0; the crosses
 // are the unions. Solid paints all, transparent none.
 std::uint8_t hatch_row_mask(FillStyle style, int y);
+
+// A colour in a draw mode through a fill pattern, ready to paint runs of rows.
+class RunPainter {
+public:
+    RunPainter(ColorRef color, DrawMode mode, FillStyle pattern = FillStyle::Solid);
+    bool paints_nothing() const { return pattern_ == FillStyle::Transparent; }
+    // Columns x0..x1 (both included, inside the surface) of row y. Solid runs, the outlines
+    // and most fills, are painted here at once; patterns take the longer way.
+    void paint(TileRowWriter& rows, int y, int x0, int x1) const {
+        if (x1 < x0) return;
+        if (pattern_ != FillStyle::Solid) {
+            paint_pattern(rows, y, x0, x1);
+        } else if (mode_ == DrawMode::XorPen) {
+            rows.write(y, x0, x1 + 1, [pen = pen_](StoredPixel* run, int, int count) {
+                for (int i = 0; i < count; ++i) run[i] ^= pen;
+            });
+        } else {
+            rows.write(y, x0, x1 + 1, [pen = pen_](StoredPixel* run, int, int count) {
+                std::fill_n(run, count, pen);
+            });
+        }
+    }
+
+private:
+    void paint_pattern(TileRowWriter& rows, int y, int x0, int x1) const;
+
+    StoredPixel pen_;
+    DrawMode mode_;
+    FillStyle pattern_;
+};
 
 // Paints the spans (which must lie inside the surface) with `color` in `mode`, only on the
 // pixels of `pattern`; the rest keep their colour.

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vellumar {
 
@@ -149,7 +154,49 @@ public:
         const double e = (double(y) - cy_) / ry_;
         if (!(std::abs(e) <= 1.0)) return {};
         const double h = rx_ * std::sqrt(std::max(0.0, 1.0 - e * e));
-        return {clamp_column(std::ceil(cx_ - h), clip_), clamp_column(std::floor(cx_ + h), clip_)};
+        // Clamped first, then rounded by integer conversion: the same columns as rounding
+        // first (the window's ends are whole), without the library's slower rounding.
+        const double low = double(clip_.x) - 2.0, high = double(clip_.right()) + 1.0;
+        const double left = std::clamp(cx_ - h, low, high), right = std::clamp(cx_ + h, low, high);
+        const std::int64_t l = std::int64_t(left), r = std::int64_t(right);
+        return {l + (left > double(l)), r - (right < double(r))};
+    }
+
+    // Rows from .. from + count - 1, the same as row() gives, two at a time where the
+    // processor has paired double arithmetic (which rounds exactly as the single kind).
+    void rows(std::int64_t from, std::size_t count, Columns* out) const {
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        if (!empty()) {
+            const __m128d cx = _mm_set1_pd(cx_), cy = _mm_set1_pd(cy_);
+            const __m128d rx = _mm_set1_pd(rx_), ry = _mm_set1_pd(ry_);
+            const __m128d one = _mm_set1_pd(1.0), zero = _mm_setzero_pd();
+            const __m128d sign = _mm_set1_pd(-0.0);
+            const __m128d low = _mm_set1_pd(double(clip_.x) - 2.0);
+            const __m128d high = _mm_set1_pd(double(clip_.right()) + 1.0);
+            for (; i + 2 <= count; i += 2) {
+                const double y0 = double(from + std::int64_t(i));
+                const __m128d e = _mm_div_pd(_mm_sub_pd(_mm_set_pd(y0 + 1.0, y0), cy), ry);
+                const int inside = _mm_movemask_pd(_mm_cmple_pd(_mm_andnot_pd(sign, e), one));
+                const __m128d h = _mm_mul_pd(
+                    rx, _mm_sqrt_pd(_mm_max_pd(_mm_sub_pd(one, _mm_mul_pd(e, e)), zero)));
+                const __m128d left = _mm_min_pd(_mm_max_pd(_mm_sub_pd(cx, h), low), high);
+                const __m128d right = _mm_min_pd(_mm_max_pd(_mm_add_pd(cx, h), low), high);
+                const __m128i l = _mm_cvttpd_epi32(left), r = _mm_cvttpd_epi32(right);
+                const int up = _mm_movemask_pd(_mm_cmpgt_pd(left, _mm_cvtepi32_pd(l)));
+                const int down = _mm_movemask_pd(_mm_cmplt_pd(right, _mm_cvtepi32_pd(r)));
+                alignas(16) std::int32_t ls[4], rs[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(ls), l);
+                _mm_store_si128(reinterpret_cast<__m128i*>(rs), r);
+                for (int k = 0; k < 2; ++k) {
+                    out[i + std::size_t(k)] =
+                        (inside >> k & 1) ? Columns{ls[k] + (up >> k & 1), rs[k] - (down >> k & 1)}
+                                          : Columns{};
+                }
+            }
+        }
+#endif
+        for (; i < count; ++i) out[i] = row(from + std::int64_t(i));
     }
 
 private:
@@ -186,29 +233,91 @@ OutlineAndFill box_spans(const Rect& clip, int x1, int y1, int x2, int y2, int w
     return shape;
 }
 
-OutlineAndFill ellipse_spans(const Rect& clip, double cx, double cy, double rx, double ry,
-                             int width) {
-    OutlineAndFill shape{SpanSet(clip), SpanSet(clip)};
+std::vector<EllipseRow> ellipse_rows(const Rect& clip, double cx, double cy, double rx, double ry,
+                                     int width) {
+    std::vector<EllipseRow> rows;
     const double half = std::max(width, 1) / 2.0;
     const EllipseRows outer(cx, cy, rx + half, ry + half, clip);
     const EllipseRows inner(cx, cy, rx - half, ry - half, clip);
-    if (outer.empty()) return shape;
+    if (outer.empty() || clip.empty()) return rows;
     const auto [first, last] = clipped_rows(outer.top(), outer.bottom(), clip);
-    // The outer rows above, at and below y, slid along as y moves down.
-    Columns above = outer.row(first - 1), here = outer.row(first), below;
-    for (std::int64_t y = first; y <= last; ++y, above = here, here = below) {
-        below = outer.row(y + 1);
+    if (first > last) return rows;
+    rows.reserve(std::size_t(last - first + 1));
+    auto clipped = [&](std::int64_t x0, std::int64_t x1) {
+        return ColumnRun{int(std::max<std::int64_t>(x0, clip.x)),
+                         int(std::min<std::int64_t>(x1, clip.right() - 1))};
+    };
+    // The outer ellipse's rows from first - 1 to last + 1, the inner one's from first to last.
+    // When the centre lies on a whole or half row, a row and its mirror about the centre give
+    // the same numbers bit for bit (y - cy is exact, and only its square counts), so each
+    // pair is worked out once.
+    const std::size_t count = std::size_t(last - first + 1);
+    std::vector<Columns> outer_rows(count + 2), inner_rows(count);
+    const bool mirrored = std::abs(cy) < 1e9 && std::floor(2 * cy) == 2 * cy;
+    const std::int64_t twice_cy = mirrored ? std::int64_t(2 * cy) : 0;
+    auto fill_rows = [&](const EllipseRows& ellipse, std::vector<Columns>& out, std::int64_t from) {
+        const std::int64_t to = from + std::int64_t(out.size());  // one past the last row
+        // Rows up to the centre are worked out; below it, those whose mirror is among them
+        // are copied.
+        std::int64_t computed_to = to;
+        if (mirrored) computed_to = std::clamp<std::int64_t>(twice_cy / 2 + 1, from, to);
+        ellipse.rows(from, std::size_t(computed_to - from), out.data());
+        for (std::int64_t y = computed_to; y < to; ++y) {
+            const std::int64_t mirror = twice_cy - y;
+            out[std::size_t(y - from)] =
+                mirror >= from ? out[std::size_t(mirror - from)] : ellipse.row(y);
+        }
+    };
+    fill_rows(outer, outer_rows, first - 1);
+    fill_rows(inner, inner_rows, first);
+    // A row below the centre whose mirror was worked out is that row again: its outer rows
+    // above and below swap places, which max and min do not see.
+    std::vector<std::size_t> made(count, SIZE_MAX);  // where row i went in `rows`
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t y = first + std::int64_t(i);
+        if (mirrored && twice_cy - y < y && twice_cy - y >= first) {
+            const std::size_t twin = made[std::size_t(twice_cy - y - first)];
+            if (twin != SIZE_MAX) {
+                made[i] = rows.size();
+                rows.push_back(rows[twin]);
+                rows.back().y = int(y);
+            }
+            continue;
+        }
+        const Columns above = outer_rows[i], here = outer_rows[i + 1], below = outer_rows[i + 2];
         if (here.lo > here.hi) continue;
         // Inside: within the inner ellipse and not on the outer one's rim, i.e. all four
         // neighbours inside the outer ellipse.
-        const Columns core = inner.row(y);
+        const Columns core = inner_rows[i];
         std::int64_t lo = std::max({here.lo + 1, above.lo, below.lo, core.lo});
         std::int64_t hi = std::min({here.hi - 1, above.hi, below.hi, core.hi});
         if (above.lo > above.hi || below.lo > below.hi || core.lo > core.hi) hi = lo - 1;
-        shape.outline.add(y, here.lo, here.hi);
-        if (lo <= hi) shape.fill.add(y, lo, hi);
+        // The outline is the row less its inside: the one or two runs either side of it.
+        EllipseRow row{int(y), {}, {}, {}};
+        if (lo <= hi) {
+            row.left = clipped(here.lo, lo - 1);
+            row.fill = clipped(lo, hi);
+            row.right = clipped(hi + 1, here.hi);
+        } else {
+            row.left = clipped(here.lo, here.hi);
+        }
+        if (!row.left.empty() || !row.fill.empty() || !row.right.empty()) {
+            made[i] = rows.size();
+            rows.push_back(row);
+        }
     }
-    shape.outline.subtract(shape.fill);
+    return rows;
+}
+
+OutlineAndFill ellipse_spans(const Rect& clip, double cx, double cy, double rx, double ry,
+                             int width) {
+    OutlineAndFill shape{SpanSet(clip), SpanSet(clip)};
+    for (const EllipseRow& row : ellipse_rows(clip, cx, cy, rx, ry, width)) {
+        for (const ColumnRun& run : {row.left, row.right}) {
+            if (!run.empty()) shape.outline.add(row.y, run.x0, run.x1);
+        }
+        if (!row.fill.empty()) shape.fill.add(row.y, row.fill.x0, row.fill.x1);
+    }
     return shape;
 }
 

@@ -8,6 +8,8 @@
 // pixels across: odd widths sit centred on the pixel, even ones reach w / 2 pixels up or
 // left and w / 2 - 1 down or right. Ellipse rings need no such shift (see below).
 
+#include <vector>
+
 #include "core/raster_spans.h"
 
 namespace vellumar {
@@ -30,6 +32,28 @@ SpanSet dot_spans(const Rect& clip, int x, int y, int width);
 // The box with corners (x1, y1), (x2, y2) included: its outline `width` wide centred on
 // the edges (square corners), and the pixels inside the outline.
 OutlineAndFill box_spans(const Rect& clip, int x1, int y1, int x2, int y2, int width);
+
+// Columns x0..x1 (both included) of a row; empty when x1 < x0.
+struct ColumnRun {
+    int x0 = 0;
+    int x1 = -1;
+    bool empty() const { return x1 < x0; }
+    bool operator==(const ColumnRun&) const = default;
+};
+
+// One row of an ellipse, clipped: its outline is the runs left and right of its inside (the
+// fill); a row with no inside is all outline, in `left`. The three never share a pixel.
+struct EllipseRow {
+    int y;
+    ColumnRun left;
+    ColumnRun fill;
+    ColumnRun right;
+};
+
+// The rows of ellipse_spans below, top to bottom, without building pixel sets: a row is
+// painted as it stands, and every pixel of the shape is in exactly one of its runs.
+std::vector<EllipseRow> ellipse_rows(const Rect& clip, double cx, double cy, double rx, double ry,
+                                     int width);
 
 // The ellipse with radii rx, ry centred on (cx, cy). The outline covers the pixel centres
 // between the ellipses of radii (rx - w/2, ry - w/2) and (rx + w/2, ry + w/2), together

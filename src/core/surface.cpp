@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 #include "core/raster_fill.h"
@@ -13,29 +12,6 @@ namespace vellumar {
 
 namespace {
 
-// The bounding box of the pixels where two drawings of the same size differ.
-Rect changed_area(const std::vector<ColorRef>& before, const std::vector<ColorRef>& after,
-                  int width, int height) {
-    if (&before == &after) return {};
-    int top = height, bottom = -1, left = width, right = -1;
-    for (int y = 0; y < height; ++y) {
-        const ColorRef* a = before.data() + std::size_t(y) * width;
-        const ColorRef* b = after.data() + std::size_t(y) * width;
-        if (std::memcmp(a, b, std::size_t(width) * sizeof(ColorRef)) == 0) continue;
-        top = std::min(top, y);
-        bottom = y;
-        int l = 0;
-        while (a[l] == b[l]) ++l;
-        int r = width - 1;
-        while (a[r] == b[r]) --r;
-        left = std::min(left, l);
-        right = std::max(right, r);
-    }
-    if (bottom < 0) return {};
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
-constexpr ColorRef kColorBits = 0xFFFFFF;
 constexpr int kMaxSide = 32767;  // sizes are 16-bit
 
 void check_size(int width, int height) {
@@ -44,21 +20,18 @@ void check_size(int width, int height) {
     }
 }
 
-std::size_t pixel_count(int width, int height) { return std::size_t(width) * height; }
-
 }  // namespace
 
 Surface::Surface(int width, int height, bool persistent, bool auto_size)
     : width_(width), height_(height), persistent_(persistent), auto_size_(auto_size) {
     check_size(width, height);
-    drawing_ = std::make_shared<std::vector<ColorRef>>(pixel_count(width, height),
-                                                       back_color_ & kColorBits);
+    drawing_ = TileGrid::filled(width, height, to_stored(back_color_));
     damage_ = bounds();
 }
 
 Picture Surface::snapshot() const {
-    // The picture shares the buffer; writable_pixels copies it before the next change.
-    return Picture(width_, height_, std::shared_ptr<const std::vector<ColorRef>>(drawing_));
+    // The picture shares the grid; the next write copies it, and the tiles it touches.
+    return Picture(drawing_);
 }
 
 void Surface::set_back_color(ColorRef color) {
@@ -79,48 +52,33 @@ void Surface::set_picture(const Picture& picture) {
 
 void Surface::rebuild_from_picture() {
     if (!picture_.empty() && picture_.width() == width_ && picture_.height() == height_) {
-        // The picture covers everything: share its pixels. They stay unchanged because
-        // every write goes through writable_pixels, which copies a shared buffer first.
-        auto shared = std::const_pointer_cast<std::vector<ColorRef>>(picture_.shared_pixels());
+        // The picture covers everything: share its tiles. They stay unchanged because every
+        // write copies a shared grid, chunk or tile first.
+        const Shared<TileGrid>& shared = picture_.shared_grid();
         // Only what differs needs showing again: a commit after a stamp changes nothing on
-        // screen, an undo only the stamp's rectangle.
-        if (exact_damage_ && drawing_->size() == shared->size()) {
-            damage_ = damage_.united(changed_area(*drawing_, *shared, width_, height_));
+        // screen, an undo only the stamp's tiles. Tiles the two share are not looked at.
+        if (exact_damage_ && drawing_->width() == width_ && drawing_->height() == height_) {
+            damage_ = damage_.united(drawing_->changed_area(*shared));
         } else {
             damage_ = damage_.united(bounds());
         }
-        drawing_ = std::move(shared);
+        drawing_ = shared;
         return;
     }
     damage_ = damage_.united(bounds());
-    const std::size_t count = pixel_count(width_, height_);
-    const ColorRef back = back_color_ & kColorBits;
-    if (drawing_.use_count() == 1 && drawing_->size() == count) {
-        std::fill(drawing_->begin(), drawing_->end(), back);
-    } else {
-        drawing_ = std::make_shared<std::vector<ColorRef>>(count, back);
+    Shared<TileGrid> grid = TileGrid::filled(width_, height_, to_stored(back_color_));
+    if (!picture_.empty()) {
+        grid->copy_area(0, 0, *picture_.grid(), 0, 0, std::min(width_, picture_.width()),
+                        std::min(height_, picture_.height()));
     }
-    if (picture_.empty()) return;
-    const int cols = std::min(width_, picture_.width());
-    const int rows = std::min(height_, picture_.height());
-    for (int y = 0; y < rows; ++y) {
-        std::memcpy(drawing_->data() + pixel_count(width_, y),
-                    picture_.data() + pixel_count(picture_.width(), y),
-                    std::size_t(cols) * sizeof(ColorRef));
-    }
+    drawing_ = std::move(grid);
 }
 
 void Surface::resize(int width, int height) {
     check_size(width, height);
     if (width == width_ && height == height_) return;
-    auto resized = std::make_shared<std::vector<ColorRef>>(pixel_count(width, height),
-                                                           back_color_ & kColorBits);
-    const int cols = std::min(width, width_), rows = std::min(height, height_);
-    for (int y = 0; y < rows; ++y) {
-        std::memcpy(resized->data() + pixel_count(width, y),
-                    drawing_->data() + pixel_count(width_, y),
-                    std::size_t(cols) * sizeof(ColorRef));
-    }
+    Shared<TileGrid> resized = TileGrid::filled(width, height, to_stored(back_color_));
+    resized->copy_area(0, 0, *drawing_, 0, 0, std::min(width, width_), std::min(height, height_));
     drawing_ = std::move(resized);
     width_ = width;
     height_ = height;
@@ -129,19 +87,25 @@ void Surface::resize(int width, int height) {
 
 ColorRef Surface::get_pixel(int x, int y) const {
     if (!bounds().contains(x, y)) return kNoPixel;
-    return (*drawing_)[pixel_count(width_, y) + x] & kColorBits;
+    return from_stored(drawing_->pixel(x, y));
+}
+
+StoredPixel& Surface::pixel_for_write(int x, int y) {
+    damage_ = damage_.united({x, y, 1, 1});
+    return writable_grid().writable_pixel(x, y);
 }
 
 void Surface::set_pixel(int x, int y, ColorRef color) {
     if (!bounds().contains(x, y)) return;
-    writable_pixels({x, y, 1, 1})[pixel_count(width_, y) + x] = color & kColorBits;
+    pixel_for_write(x, y) = to_stored(color);
 }
 
 void Surface::draw_point(int x, int y, ColorRef color) {
     if (draw_width_ <= 1) {
         if (!bounds().contains(x, y)) return;
-        ColorRef& pixel = writable_pixels({x, y, 1, 1})[pixel_count(width_, y) + x];
-        pixel = draw_mode_ == DrawMode::XorPen ? pixel ^ (color & kColorBits) : color & kColorBits;
+        StoredPixel& pixel = pixel_for_write(x, y);
+        pixel = draw_mode_ == DrawMode::XorPen ? pixel ^ (to_stored(color) & kStoredColorBits)
+                                               : to_stored(color);
         return;
     }
     paint_spans(*this, dot_spans(bounds(), x, y, draw_width_), color, draw_mode_);
@@ -180,14 +144,31 @@ void Surface::draw_circle(double cx, double cy, double radius, std::optional<Col
     } else {
         rx = radius / ratio;
     }
-    const OutlineAndFill shape = ellipse_spans(bounds(), cx, cy, rx, ry, draw_width_);
-    paint_spans(*this, shape.fill, fill_color_, draw_mode_, fill_style_);
-    paint_spans(*this, shape.outline, color.value_or(fore_color_), draw_mode_);
+    // Row by row as the rows come: each pixel is in one run only, so the XOR pen changes it
+    // once.
+    const std::vector<EllipseRow> rows = ellipse_rows(bounds(), cx, cy, rx, ry, draw_width_);
+    if (rows.empty()) return;
+    Rect area;
+    for (const EllipseRow& row : rows) {
+        const int x0 = row.left.empty() ? row.fill.x0 : row.left.x0;
+        const int x1 = !row.right.empty()  ? row.right.x1
+                       : !row.fill.empty() ? row.fill.x1
+                                           : row.left.x1;
+        area = area.united({x0, row.y, x1 - x0 + 1, 1});
+    }
+    const RunPainter inside(fill_color_, draw_mode_, fill_style_);
+    const RunPainter outline(color.value_or(fore_color_), draw_mode_);
+    TileRowWriter writer = row_writer(area);
+    for (const EllipseRow& row : rows) {
+        if (!inside.paints_nothing()) inside.paint(writer, row.y, row.fill.x0, row.fill.x1);
+        outline.paint(writer, row.y, row.left.x0, row.left.x1);
+        outline.paint(writer, row.y, row.right.x0, row.right.x1);
+    }
 }
 
 void Surface::flood_fill(int x, int y, ColorRef color) {
     if (fill_style_ == FillStyle::Transparent) return;
-    const SpanSet region = flood_region(pixels(), width_, height_, x, y, color);
+    const SpanSet region = flood_region(*this, x, y, color);
     paint_spans(*this, region, fill_color_, draw_mode_, fill_style_);
 }
 
@@ -207,14 +188,22 @@ void Surface::stretch_copy(const Picture& picture, int dx, int dy, int dw, int d
     for (std::int64_t x = x0; x < x1; ++x) {
         columns[std::size_t(x - x0)] = source_index(x - dx, picture.width(), dw);
     }
-    const Rect area{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
-    ColorRef* out = writable_pixels(area);
+    // The source row in one piece, read again only when the row changes.
+    std::vector<StoredPixel> source_row(std::size_t(picture.width()));
+    int loaded = -1;
     for (std::int64_t y = y0; y < y1; ++y) {
-        const ColorRef* in =
-            picture.data() +
-            pixel_count(picture.width(), source_index(y - dy, picture.height(), dh));
-        ColorRef* row = out + pixel_count(width_, int(y));
-        for (std::int64_t x = x0; x < x1; ++x) row[x] = in[columns[std::size_t(x - x0)]];
+        const int sy = source_index(y - dy, picture.height(), dh);
+        if (sy != loaded) {
+            picture.read_stored_row(sy, 0, picture.width(),
+                                    [&](const StoredPixel* run, int x, int count) {
+                                        std::copy_n(run, count, source_row.begin() + x);
+                                    });
+            loaded = sy;
+        }
+        write_stored_row(int(y), int(x0), int(x1), [&](StoredPixel* run, int x, int count) {
+            const int* from = columns.data() + (x - x0);
+            for (int i = 0; i < count; ++i) run[i] = source_row[std::size_t(from[i])];
+        });
     }
 }
 
@@ -224,12 +213,9 @@ Rect Surface::take_damage() {
     return damage;
 }
 
-ColorRef* Surface::writable_pixels(const Rect& area) {
-    if (drawing_.use_count() > 1) {
-        drawing_ = std::make_shared<std::vector<ColorRef>>(*drawing_);
-    }
-    damage_ = damage_.united(area.intersected(bounds()));
-    return drawing_->data();
+const void* Surface::storage_at(int x, int y) const {
+    if (!bounds().contains(x, y)) return nullptr;
+    return &drawing_->tile_at(x, y);
 }
 
 void commit(Surface& destination, const Surface& source) {
@@ -251,35 +237,29 @@ void blit(Surface& destination, int dx, int dy, int w, int h, const Surface& sou
     const int src_x = int(sx + i0), src_y = int(sy + j0);
     const int dst_x = int(dx + i0), dst_y = int(dy + j0);
 
-    // A blit within one surface reads from a copy of the source rows, so overlapping
-    // rectangles never read pixels the blit has already changed.
-    std::vector<ColorRef> copy;
-    const ColorRef* in = source.pixels() + pixel_count(source.width(), src_y) + src_x;
-    std::size_t in_stride = std::size_t(source.width());
-    if (&destination == &source) {
-        copy.resize(pixel_count(cols, rows));
-        for (int j = 0; j < rows; ++j) {
-            std::memcpy(copy.data() + pixel_count(cols, j), in + in_stride * j,
-                        std::size_t(cols) * sizeof(ColorRef));
-        }
-        in = copy.data();
-        in_stride = std::size_t(cols);
+    // The source is read through a picture of it: a blit within one surface then copies the
+    // tiles it writes first, so overlapping rectangles never read pixels already changed.
+    const Picture from = source.snapshot();
+    const TileGrid& in = *from.grid();
+    destination.damage_ = destination.damage_.united({dst_x, dst_y, cols, rows});
+    TileGrid& out = destination.writable_grid();
+    if (op == RasterOp::SrcCopy) {
+        out.copy_area(dst_x, dst_y, in, src_x, src_y, cols, rows);
+        return;
     }
-    ColorRef* out = destination.writable_pixels({dst_x, dst_y, cols, rows}) +
-                    pixel_count(destination.width(), dst_y) + dst_x;
-    const std::size_t out_stride = std::size_t(destination.width());
-    for (int j = 0; j < rows; ++j, in += in_stride, out += out_stride) {
-        switch (op) {
-            case RasterOp::SrcCopy:
-                std::memcpy(out, in, std::size_t(cols) * sizeof(ColorRef));
-                break;
-            case RasterOp::SrcAnd:
-                for (int i = 0; i < cols; ++i) out[i] &= in[i];
-                break;
-            case RasterOp::SrcInvert:
-                for (int i = 0; i < cols; ++i) out[i] ^= in[i];
-                break;
-        }
+    for (int j = 0; j < rows; ++j) {
+        out.write_runs(dst_y + j, dst_x, dst_x + cols, [&](StoredPixel* to, int x, int count) {
+            const int from_x = x - dst_x + src_x;
+            in.read_runs(src_y + j, from_x, from_x + count,
+                         [&](const StoredPixel* run, int xs, int n) {
+                             StoredPixel* o = to + (xs - from_x);
+                             if (op == RasterOp::SrcAnd) {
+                                 for (int i = 0; i < n; ++i) o[i] &= run[i];
+                             } else {
+                                 for (int i = 0; i < n; ++i) o[i] ^= run[i] & kStoredColorBits;
+                             }
+                         });
+        });
     }
 }
 

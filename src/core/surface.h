@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,7 +44,7 @@ public:
 
     // The background picture (may be empty).
     const Picture& picture() const { return picture_; }
-    // The current drawing as a picture; cheap, shares the pixels until either side changes.
+    // The current drawing as a picture; cheap, shares the tiles until either side changes.
     Picture snapshot() const;
 
     ColorRef back_color() const { return back_color_; }
@@ -91,47 +90,91 @@ public:
     // The area changed (or refreshed) since the last call, for the view to repaint.
     Rect take_damage();
     // For a surface on screen: a new covering picture damages only the pixels it changes,
-    // at the cost of comparing it with the drawing. Off by default.
+    // at the cost of comparing the tiles it does not share with the drawing. Off by default.
     void set_exact_damage(bool exact) { exact_damage_ = exact; }
 
     // Row y from x0 up to (not including) x1, clipped to the surface, as runs of contiguous
-    // pixels: fn(const ColorRef* run, int x, int count) for each. Pixel loops that need
-    // more than get_pixel's speed go through these two, so they never depend on how the
-    // pixels are laid out in memory.
+    // pixels: fn(const ColorRef* run, int x, int count) for each, one run per tile the row
+    // crosses. Pixel loops that need more than get_pixel's speed go through these two, so
+    // they never depend on how the pixels are laid out in memory.
     template <typename Fn>
     void read_row(int y, int x0, int x1, Fn&& fn) const {
+        read_stored_row(y, x0, x1, [&](const StoredPixel* run, int x, int count) {
+            ColorRef colors[kTileWidth];
+            for (int i = 0; i < count; ++i) colors[i] = from_stored(run[i]);
+            fn(static_cast<const ColorRef*>(colors), x, count);
+        });
+    }
+    // The same runs, writable: fn(ColorRef* run, int x, int count). The row's tiles are
+    // unshared first and the row is recorded as changed.
+    template <typename Fn>
+    void write_row(int y, int x0, int x1, Fn&& fn) {
+        write_stored_row(y, x0, x1, [&](StoredPixel* run, int x, int count) {
+            ColorRef colors[kTileWidth];
+            for (int i = 0; i < count; ++i) colors[i] = from_stored(run[i]);
+            fn(static_cast<ColorRef*>(colors), x, count);
+            for (int i = 0; i < count; ++i) run[i] = to_stored(colors[i]);
+        });
+    }
+
+    // The raster routines' own access: the runs as stored (see pixel_tiles.h), without the
+    // conversion to ColorRef.
+    template <typename Fn>
+    void read_stored_row(int y, int x0, int x1, Fn&& fn) const {
         if (y < 0 || y >= height_) return;
         x0 = std::max(x0, 0);
         x1 = std::min(x1, width_);
-        if (x0 < x1) fn(pixels() + std::size_t(y) * width_ + x0, x0, x1 - x0);
+        if (x0 < x1) drawing_->read_runs(y, x0, x1, fn);
     }
-    // The same runs, writable: fn(ColorRef* run, int x, int count). The row is detached
-    // from shared pixels first and recorded as changed.
     template <typename Fn>
-    void write_row(int y, int x0, int x1, Fn&& fn) {
+    void write_stored_row(int y, int x0, int x1, Fn&& fn) {
         if (y < 0 || y >= height_) return;
         x0 = std::max(x0, 0);
         x1 = std::min(x1, width_);
         if (x0 >= x1) return;
-        ColorRef* row = writable_pixels({x0, y, x1 - x0, 1}) + std::size_t(y) * width_;
-        fn(row + x0, x0, x1 - x0);
+        damage_ = damage_.united({x0, y, x1 - x0, 1});
+        writable_grid().write_runs(y, x0, x1, fn);
     }
 
-    // Raw access for the raster routines: row-major, width() * height() pixels.
-    const ColorRef* pixels() const { return drawing_->data(); }
-    // Detaches from shared pixels first, and records `area` as changed.
-    ColorRef* writable_pixels(const Rect& area);
+    // The tiles that hold the part of `area` inside the surface, for the view to draw
+    // without a copy: fn(const Rect& tile, const StoredPixel* pixels), the pixels row after
+    // row, tile.w to a row.
+    template <typename Fn>
+    void for_each_tile(const Rect& area, Fn&& fn) const {
+        const Rect inside = area.intersected(bounds());
+        if (inside.empty()) return;
+        drawing_->for_each_tile_in(
+            inside, [&](const Rect& rect, const Tile& tile) { fn(rect, tile.pixels()); });
+    }
+    // For painting many rows at once: `area` is recorded as changed; the writer then takes
+    // rows inside the surface and inside `area`, copying shared tiles as it goes. Valid until
+    // the surface is next given a picture, cleared or resized.
+    TileRowWriter row_writer(const Rect& area) {
+        damage_ = damage_.united(area.intersected(bounds()));
+        return TileRowWriter(drawing_);
+    }
+
+    // Which storage holds pixel (x, y), to tell shared pixels from copies; null outside.
+    const void* storage_at(int x, int y) const;
+
     Rect bounds() const { return {0, 0, width_, height_}; }
 
 private:
     void rebuild_from_picture();
+    // Pixel (x, y), inside the surface, recorded as changed and unshared first.
+    StoredPixel& pixel_for_write(int x, int y);
+    // The drawing's grid, copied first when a picture shares it.
+    TileGrid& writable_grid() {
+        if (!drawing_.unique()) drawing_ = drawing_->clone();
+        return *drawing_;
+    }
 
     int width_;
     int height_;
     bool persistent_;
     bool auto_size_;
     Picture picture_;
-    std::shared_ptr<std::vector<ColorRef>> drawing_;
+    Shared<TileGrid> drawing_;
     ColorRef back_color_ = colors::black;
     ColorRef fore_color_ = colors::black;
     ColorRef fill_color_ = colors::black;
@@ -140,6 +183,9 @@ private:
     DrawMode draw_mode_ = DrawMode::CopyPen;
     Rect damage_;
     bool exact_damage_ = false;
+
+    friend void blit(Surface& destination, int dx, int dy, int w, int h, const Surface& source,
+                     int sx, int sy, RasterOp op);
 };
 
 // destination's picture := a copy of source's drawing (then the drawing shows it).

@@ -55,8 +55,12 @@ private:
 // Calls fn(c, x, y, length) for each stretch of one non-black colour c in the top-left w x h.
 template <typename Fn>
 void for_each_run(const Picture& board, int w, int h, Fn&& fn) {
+    std::vector<ColorRef> line(std::size_t(std::max(w, 0)));
     for (int y = 0; y < h; ++y) {
-        const ColorRef* row = board.data() + std::size_t(y) * board.width();
+        board.read_row(y, 0, w, [&](const ColorRef* run, int x0, int count) {
+            std::copy_n(run, count, line.begin() + x0);
+        });
+        const ColorRef* row = line.data();
         int x = 0;
         while (x < w) {
             // Only the 24 colour bits count, as in the colour count.

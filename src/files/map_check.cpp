@@ -61,6 +61,7 @@ void ColorCounter::begin() {
     if (seen_.empty()) seen_.assign(kColorSpace / 64, 0);
     // Black counts as seen from the start, so the loop needs no test for it.
     seen_[0] |= 1;
+    previous_ = colors::black;
     found_count_ = 0;
 }
 
@@ -71,7 +72,9 @@ void ColorCounter::add(const ColorRef* run, int length) {
     std::uint64_t* seen = seen_.data();
     ColorRef* found = found_.data();
     std::size_t count = found_count_;
-    ColorRef previous = colors::black;
+    // The last pixel looked at, already counted: it carries over from one run to the next,
+    // as runs are pieces of rows.
+    ColorRef previous = previous_;
     int i = 0;
     while (i < length) {
         // Stretches of one colour, as in the sky or a filled area, are passed over eight pixels
@@ -90,6 +93,7 @@ void ColorCounter::add(const ColorRef* run, int length) {
         }
         previous = run[i - 1];
     }
+    previous_ = previous;
     found_count_ = count;
 }
 
@@ -111,20 +115,23 @@ void ColorCounter::end() {
 
 int ColorCounter::count(const Surface& surface) {
     begin();
-    for (int y = 0; y < surface.height(); ++y) {
-        surface.read_row(y, 0, surface.width(),
-                         [this](const ColorRef* run, int, int length) { add(run, length); });
-    }
+    // Tile after tile, each one whole in memory, since the order does not matter to a count;
+    // the pixels as stored, whose channels lie in another order, which leaves which of them
+    // are alike, and which are black, as it is. The colours found are put in order after.
+    surface.for_each_tile(surface.bounds(), [this](const Rect& tile, const StoredPixel* pixels) {
+        add(pixels, tile.w * tile.h);
+    });
     end();
+    for (std::size_t i = 0; i < found_count_; ++i) found_[i] = from_stored(found_[i]);
     return int(found_count_);
 }
 
 int ColorCounter::count(const Picture& picture, const Rect& area) {
     begin();
     const Rect inside = area.intersected({0, 0, picture.width(), picture.height()});
-    const ColorRef* pixels = picture.data();
     for (int y = inside.y; y < inside.bottom(); ++y) {
-        add(pixels + std::size_t(y) * picture.width() + inside.x, inside.w);
+        picture.read_row(y, inside.x, inside.right(),
+                         [this](const ColorRef* run, int, int length) { add(run, length); });
     }
     end();
     return int(found_count_);

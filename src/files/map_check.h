@@ -49,6 +49,7 @@ private:
     std::vector<std::uint64_t> seen_;
     std::vector<ColorRef> found_;  // grows only; the first found_count_ are this count's
     std::size_t found_count_ = 0;
+    ColorRef previous_ = 0;
 };
 
 // The part of a board that an export keeps: the top-left, cut to sides divisible by 8.

@@ -88,7 +88,7 @@ void BoardPen::flood_fill(PointF at) {
     };
     if (unchanged(map) && unchanged(store)) return;
     // Right after a commit both surfaces show the same pixels; one search then serves both.
-    const bool same_drawing = map.snapshot().shared_pixels() == store.snapshot().shared_pixels();
+    const bool same_drawing = map.snapshot().grid() == store.snapshot().grid();
     const SpanSet map_region = flood_region(map, x, y, target);
     std::optional<SpanSet> store_region;
     if (!same_drawing) store_region = flood_region(store, x, y, target);

@@ -391,33 +391,41 @@ void rotate_surface(const Surface& source, Surface& destination, double degrees,
     if (std::isnan(m.c) || std::isnan(m.s)) return;
 
     // Bands of rows, drawn strip by strip across, so that the source pixels one block of the
-    // destination reads stay in the cache while it is drawn. Each band is drawn straight into
-    // the destination and records as changed the rectangle around its drawn spans, which adds
-    // up to the same damage as recording each row's span.
+    // destination reads stay in the cache while it is drawn; each band then goes onto the
+    // destination row by row.
     const RowLoop draw = anti_alias ? blend_loop(blends) : nearest_row;
+    const auto band = std::make_unique_for_overwrite<ColorRef[]>(std::size_t(kBandRows) * wd);
     RowMapping rows[kBandRows];
     Span spans[kBandRows];
     for (int y0 = 0; y0 < hd; y0 += kBandRows) {
         const int count = std::min(kBandRows, hd - y0);
-        Rect drawn;
+        Span drawn{wd, 0};
         for (int r = 0; r < count; ++r) {
             const double dy = (y0 + r) - cyd;
             rows[r] = m;
             rows[r].dy_s = dy * m.s;
             rows[r].dy_c = dy * m.c;
             spans[r] = valid_columns(rows[r], wd, right, bottom);
-            drawn = drawn.united({spans[r].begin, y0 + r, spans[r].end - spans[r].begin, 1});
+            if (spans[r].begin < spans[r].end) {
+                drawn.begin = std::min(drawn.begin, spans[r].begin);
+                drawn.end = std::max(drawn.end, spans[r].end);
+            }
         }
-        if (drawn.empty()) continue;
-        ColorRef* const out = destination.writable_pixels(drawn) + std::size_t(y0) * wd;
-        for (int x0 = drawn.x; x0 < drawn.right(); x0 += kStripColumns) {
+        if (drawn.begin >= drawn.end) continue;
+        for (int x0 = drawn.begin; x0 < drawn.end; x0 += kStripColumns) {
             for (int r = 0; r < count; ++r) {
                 const Span part{std::max(spans[r].begin, x0),
                                 std::min(spans[r].end, x0 + kStripColumns)};
                 if (part.begin < part.end) {
-                    draw(rows[r], part, padded.get(), stride, out + std::size_t(r) * wd);
+                    draw(rows[r], part, padded.get(), stride, band.get() + std::size_t(r) * wd);
                 }
             }
+        }
+        for (int r = 0; r < count; ++r) {
+            const ColorRef* out = band.get() + std::size_t(r) * wd;
+            destination.write_row(
+                y0 + r, spans[r].begin, spans[r].end,
+                [out](ColorRef* run, int x, int n) { std::copy_n(out + x, n, run); });
         }
     }
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/picture_pixels.h"
+
 namespace vellumar {
 namespace {
 
@@ -71,7 +73,10 @@ TEST(IntroMovie, RoundTripOfManyColoursMapsEachPixelToItsNearestEntry) {
     ASSERT_EQ(back.frames.size(), 3u);
 
     std::set<ColorRef> used;
-    for (const Picture& p : back.frames) used.insert(p.data(), p.data() + 64 * 48);
+    for (const Picture& p : back.frames) {
+        const std::vector<ColorRef> pixels = row_major_pixels(p);
+        used.insert(pixels.begin(), pixels.end());
+    }
     EXPECT_LE(used.size(), 256u);
     EXPECT_GT(used.size(), 128u) << "the palette should be put to use";
 
@@ -83,8 +88,8 @@ TEST(IntroMovie, RoundTripOfManyColoursMapsEachPixelToItsNearestEntry) {
     // A pixel nearest to its entry in the whole palette is nearest among the entries used.
     for (std::size_t f = 0; f < 3; ++f) {
         for (int i = 0; i < 64 * 48; i += 7) {
-            const ColorRef original = movie.frames[f].data()[i];
-            const ColorRef shown = back.frames[f].data()[i];
+            const ColorRef original = movie.frames[f].at(i % 64, i / 64);
+            const ColorRef shown = back.frames[f].at(i % 64, i / 64);
             for (ColorRef other : used) {
                 ASSERT_LE(distance2(original, shown), distance2(original, other))
                     << "frame " << f << " pixel " << i;
@@ -286,6 +291,50 @@ TEST(IntroMovie, SizeLimitsHoldForWellFormedFiles) {
             EXPECT_THROW(decode_movie(bytes), MovieError);
         }
     }
+}
+
+// The player's way through a movie: one frame per read, in order, starting over after the
+// last, with nothing decoded ahead; the frames are those of the whole-movie decoding.
+TEST(IntroMovie, TheReaderDecodesOneFrameAtATimeInOrder) {
+    const Movie movie = striped_movie(30, 12, 5, 3);
+    const std::vector<std::uint8_t> bytes = encode_movie(movie);
+    const Movie whole = decode_movie(bytes);
+    MovieReader reader(bytes);
+    EXPECT_EQ(reader.frame_count(), 5);
+    EXPECT_EQ(reader.frames_read(), 0);
+    for (int f = 0; f < 5; ++f) {
+        EXPECT_TRUE(reader.read_frame().same_pixels(whole.frames[std::size_t(f)])) << f;
+        EXPECT_EQ(reader.frames_read(), f + 1);
+    }
+    EXPECT_TRUE(reader.read_frame().same_pixels(whole.frames[0])) << "after the last, the first";
+    EXPECT_EQ(reader.frames_read(), 1);
+    reader.read_frame();
+    reader.rewind();
+    std::vector<StoredPixel> screen(30 * 12);
+    reader.read_frame(screen.data());
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            ASSERT_EQ(from_stored(screen[std::size_t(y) * 30 + x]), whole.frames[0].at(x, y));
+        }
+    }
+}
+
+// Only the colours wait until a frame is shown: a damaged frame anywhere stops the movie from
+// loading at all, rather than halfway through.
+TEST(IntroMovie, TheReaderRefusesAMovieWithADamagedLaterFrame) {
+    std::vector<std::uint8_t> bytes = encode_movie(striped_movie(12, 9, 4, 3));
+    // The last frame's last step, a byte before the end: an unknown kind of step.
+    std::size_t at = kPaletteAt + 2 + 3 * (bytes[kPaletteAt] | bytes[kPaletteAt + 1] << 8);
+    std::size_t last = at;
+    while (at < bytes.size()) {
+        last = at;
+        const std::uint32_t n = bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                                std::uint32_t(bytes[at + 3]) << 24;
+        at += 4 + n;
+    }
+    ASSERT_EQ(at, bytes.size());
+    bytes[last + 4] = 0xC1;
+    EXPECT_THROW(MovieReader{bytes}, MovieError);
 }
 
 TEST(IntroMovie, RandomDamageNeverCrashes) {

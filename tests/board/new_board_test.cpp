@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/picture_pixels.h"
+
 namespace vellumar {
 namespace {
 
@@ -102,7 +104,7 @@ TEST(NewBoard, BlackNoGridIsBlackEverywhere) {
     apply_board_colors(board, BoardType::BlackNoGrid);
     draw_new_board(state, board);
     Picture p = board.mapstore.snapshot();
-    for (int i = 0; i < p.width() * p.height(); ++i) ASSERT_EQ(p.data()[i], colors::black);
+    for (ColorRef c : row_major_pixels(p)) ASSERT_EQ(c, colors::black);
 }
 
 TEST(NewBoard, ReplacesWhatWasDrawnAndResetsTheDrawWidth) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "support/picture_pixels.h"
+#include "support/test_pictures.h"
+
 namespace vellumar {
 namespace {
 
@@ -99,6 +104,72 @@ TEST_F(RingFixture, StoredPicturesDoNotFollowLaterDrawing) {
     EXPECT_EQ(ring.undo[0].at(0, 0), 0u);
     undo(ring, next, count, board);
     EXPECT_EQ(shown(), 0u);
+}
+
+// One opened map shared by Map, Mapstore, the paint-mode backup and the pictures of both
+// rings, in tiles: each change written through one of them copies only what it touches, and
+// every stored board comes back whole, on a board whose sides are not whole tiles.
+TEST(RingTiles, APictureSharedByTheBoardAndBothRingsComesBackWhole) {
+    const Picture opened = testing::noise(333, 211, 8);
+    Board board;
+    board.map.set_exact_damage(true);
+    board.map.set_picture(opened);
+    board.mapstore.set_picture(opened);
+    Surface original(10, 10, true, true);  // picOriginal
+    original.set_picture(opened);
+    UndoRing tiles, paint;
+    int tile_next = 1, tile_count = 0, paint_next = 1, paint_count = 0;
+    const Surface stamp = [] {
+        Surface s(48, 48);
+        s.set_back_color(colors::orange);
+        return s;
+    }();
+
+    std::vector<std::vector<ColorRef>> boards{row_major_pixels(opened)};
+    auto stamp_at = [&](int x, int y) {
+        tiles.before_action = board.map.picture();
+        push_snapshot(tiles, tile_next, tile_count);
+        for (Surface* s : {&board.map, &board.mapstore}) {
+            blit(*s, x, y, 48, 48, stamp, 0, 0, RasterOp::SrcCopy);
+        }
+        commit(board.map, board.mapstore);
+        boards.push_back(row_major_pixels(board.mapstore.snapshot()));
+    };
+    auto stroke = [&](int x1, int y1, int x2, int y2) {
+        paint.before_action = board.map.picture();
+        for (Surface* s : {&board.map, &board.mapstore}) {
+            s->set_draw_width(5);
+            s->draw_line(x1, y1, x2, y2, colors::white);
+        }
+        push_snapshot(paint, paint_next, paint_count);
+        commit(board.map, board.mapstore);
+        boards.push_back(row_major_pixels(board.mapstore.snapshot()));
+    };
+    stamp_at(40, 40);    // across four tiles
+    stamp_at(300, 180);  // over the cut tiles at the right and bottom edges
+    stroke(0, 100, 332, 120);
+    stamp_at(100, 10);
+    original.draw_box(0, 0, 332, 210, colors::black, true);  // paint mode's backup drawn on
+
+    // The tile ring takes back the three stamps, the paint ring the stroke in between.
+    EXPECT_EQ(tiles.undo[2].storage_at(200, 200), opened.storage_at(200, 200));
+    board.map.take_damage();
+    ASSERT_TRUE(undo(tiles, tile_next, tile_count, board));
+    EXPECT_EQ(row_major_pixels(board.map.snapshot()), boards[3]);
+    EXPECT_EQ(board.map.take_damage(), (Rect{100, 10, 48, 48}));
+    ASSERT_TRUE(undo(paint, paint_next, paint_count, board));
+    EXPECT_EQ(row_major_pixels(board.mapstore.snapshot()), boards[2]);
+    ASSERT_TRUE(undo(tiles, tile_next, tile_count, board));
+    ASSERT_TRUE(undo(tiles, tile_next, tile_count, board));
+    EXPECT_EQ(row_major_pixels(board.map.snapshot()), boards[0]);
+    // Back at the opened map: its tiles, untouched since, are the ones on the board.
+    EXPECT_EQ(board.map.storage_at(40, 40), opened.storage_at(40, 40));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(redo(tiles, tile_next, tile_count, board));
+    EXPECT_EQ(row_major_pixels(board.mapstore.snapshot()), boards[4]);
+
+    EXPECT_EQ(row_major_pixels(opened), boards[0]);
+    EXPECT_EQ(row_major_pixels(original.picture()), boards[0]);
+    EXPECT_EQ(original.get_pixel(5, 5), colors::black);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "support/picture_pixels.h"
+
 namespace vellumar {
 namespace {
 
@@ -117,9 +119,7 @@ std::string decode_error(const Bytes& bytes, const BmpLimits& limits = {}) {
     return "(no error)";
 }
 
-std::vector<ColorRef> pixels_of(const Picture& p) {
-    return std::vector<ColorRef>(p.data(), p.data() + std::size_t(p.width()) * p.height());
-}
+std::vector<ColorRef> pixels_of(const Picture& p) { return row_major_pixels(p); }
 
 constexpr ColorRef A = rgb(10, 20, 30);
 constexpr ColorRef B = rgb(200, 100, 50);

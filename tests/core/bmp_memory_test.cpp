@@ -97,10 +97,9 @@ TEST(BmpMemory, ARunLengthFileThatEndsEarlyStillOpens) {
     const Picture picture = decode_bmp(claiming(3000, 2000, 8, 1, {2, 1, 0, 1}));
     ASSERT_EQ(picture.width(), 3000);
     ASSERT_EQ(picture.height(), 2000);
-    const ColorRef* bottom_row = picture.data() + std::size_t(1999) * 3000;
-    EXPECT_EQ(bottom_row[1], colors::white);
-    EXPECT_EQ(bottom_row[2], colors::black);
-    EXPECT_EQ(picture.data()[0], colors::black);
+    EXPECT_EQ(picture.at(1, 1999), colors::white);
+    EXPECT_EQ(picture.at(2, 1999), colors::black);
+    EXPECT_EQ(picture.at(0, 0), colors::black);
 }
 
 }  // namespace

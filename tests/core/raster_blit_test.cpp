@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/surface.h"
+#include "support/picture_pixels.h"
 #include "support/test_pictures.h"
 
 namespace vellumar {
@@ -36,7 +37,7 @@ ColorRef apply(RasterOp op, ColorRef dest, ColorRef src) {
 // The definition, pixel by pixel, read from pictures taken before the blit.
 std::vector<ColorRef> reference_blit(const Picture& dest, int dx, int dy, int w, int h,
                                      const Picture& src, int sx, int sy, RasterOp op) {
-    std::vector<ColorRef> out(dest.data(), dest.data() + dest.width() * dest.height());
+    std::vector<ColorRef> out = row_major_pixels(dest);
     for (int j = 0; j < h; ++j) {
         for (int i = 0; i < w; ++i) {
             const int x = dx + i, y = dy + j, u = sx + i, v = sy + j;
@@ -48,9 +49,7 @@ std::vector<ColorRef> reference_blit(const Picture& dest, int dx, int dy, int w,
     return out;
 }
 
-std::vector<ColorRef> pixels_of(const Surface& s) {
-    return {s.pixels(), s.pixels() + std::size_t(s.width()) * s.height()};
-}
+std::vector<ColorRef> pixels_of(const Surface& s) { return row_major_pixels(s.snapshot()); }
 
 struct BlitCase {
     const char* name;

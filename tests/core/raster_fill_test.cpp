@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "core/surface.h"
+#include "support/picture_pixels.h"
 
 namespace vellumar {
 namespace {
 
 constexpr int kBoardWidth = 1924, kBoardHeight = 700;
 
-std::vector<ColorRef> pixels_of(const Surface& s) {
-    return {s.pixels(), s.pixels() + std::size_t(s.width()) * s.height()};
-}
+std::vector<ColorRef> pixels_of(const Surface& s) { return row_major_pixels(s.snapshot()); }
 
 int mod8(int v) { return ((v % 8) + 8) % 8; }
 
@@ -61,7 +60,7 @@ TEST(RasterFillTest, FindsTheFourConnectedRegionOfRaggedShapes) {
         for (const auto& [x, y] : {std::pair{0, 0}, {45, 30}, {89, 59}, {10, 50}}) {
             const ColorRef color = s.get_pixel(x, y);
             const std::vector<bool> want = reference_region(s, x, y, color);
-            const SpanSet found = flood_region(s.pixels(), 90, 60, x, y, color);
+            const SpanSet found = flood_region(s, x, y, color);
             std::int64_t count = 0;
             for (int py = 0; py < 60; ++py) {
                 for (int px = 0; px < 90; ++px) {

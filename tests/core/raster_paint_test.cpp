@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
+#include "core/raster_shapes.h"
 #include "core/surface.h"
 
 namespace vellumar {
@@ -108,6 +110,49 @@ TEST(RasterPaintTest, CircleFillsFollowTheSameGrid) {
         }
     }
     EXPECT_GT(filled, 100);
+}
+
+// A circle is painted row by row straight onto the tiles, not through pixel sets: on a
+// surface of many tiles, with edges clipped, it still paints its outline in the pen colour and
+// its inside in the fill colour, pixel for pixel as the shape's spans say, in either pen.
+TEST(RasterPaintTest, CirclesPaintExactlyTheirSpansAcrossTiles) {
+    const struct {
+        double cx, cy, r;
+        std::optional<double> aspect;
+        int width;
+    } circles[] = {{150, 100, 90, {}, 1},
+                   {150.5, 99.5, 70, 0.5, 3},
+                   {10, 190, 80, 2.0, 2},
+                   {299, 0, 120, {}, 1},
+                   {150, 100.3, 64, {}, 4}};
+    constexpr ColorRef kBack = 0x102030, kPen = 0x0000FF, kFill = 0x00FF00;
+    for (DrawMode mode : {DrawMode::CopyPen, DrawMode::XorPen}) {
+        for (const auto& c : circles) {
+            SCOPED_TRACE(testing::Message() << "circle at " << c.cx << "," << c.cy << " r " << c.r
+                                            << " mode " << int(mode));
+            Surface s(300, 200);
+            s.set_back_color(kBack);
+            s.set_draw_width(c.width);
+            s.set_fill_style(FillStyle::Solid);
+            s.set_fill_color(kFill);
+            s.set_draw_mode(mode);
+            s.draw_circle(c.cx, c.cy, c.r, kPen, c.aspect);
+            const double ratio = c.aspect.value_or(1.0);
+            const double rx = ratio < 1 ? c.r : c.r / ratio, ry = ratio < 1 ? c.r * ratio : c.r;
+            const OutlineAndFill shape = ellipse_spans(s.bounds(), c.cx, c.cy, rx, ry, c.width);
+            const auto painted = [&](ColorRef color) {
+                return mode == DrawMode::XorPen ? kBack ^ color : color;
+            };
+            for (int y = 0; y < 200; ++y) {
+                for (int x = 0; x < 300; ++x) {
+                    const ColorRef want = shape.outline.contains(x, y) ? painted(kPen)
+                                          : shape.fill.contains(x, y)  ? painted(kFill)
+                                                                       : kBack;
+                    ASSERT_EQ(s.get_pixel(x, y), want) << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

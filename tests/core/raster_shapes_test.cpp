@@ -197,6 +197,55 @@ TEST(RasterShapesTest, EllipseReachesItsRadiiFromTheCentre) {
     }
 }
 
+// The ellipse by its definition, one pixel at a time: a pixel is inside an ellipse when its
+// column lies between the row's two edges, each rounded inwards; the outline is every pixel
+// of the outer ellipse not inside the inner one with all four neighbours in the outer one.
+struct EllipseDefinition {
+    double cx, cy, rx, ry;
+    int width;
+
+    static bool within(double cx, double cy, double rx, double ry, int x, int y) {
+        if (!(rx > 0 && ry > 0)) return false;
+        const double e = (double(y) - cy) / ry;
+        if (!(std::abs(e) <= 1.0)) return false;
+        const double h = rx * std::sqrt(std::max(0.0, 1.0 - e * e));
+        return double(x) >= std::ceil(cx - h) && double(x) <= std::floor(cx + h);
+    }
+    bool outer(int x, int y) const {
+        const double half = std::max(width, 1) / 2.0;
+        return within(cx, cy, rx + half, ry + half, x, y);
+    }
+    bool fill(int x, int y) const {
+        const double half = std::max(width, 1) / 2.0;
+        return within(cx, cy, rx - half, ry - half, x, y) && outer(x - 1, y) && outer(x + 1, y) &&
+               outer(x, y - 1) && outer(x, y + 1) && outer(x, y);
+    }
+    bool outline(int x, int y) const { return outer(x, y) && !fill(x, y); }
+};
+
+// The rows are worked out in pairs, mirrored about the centre when it lies on a whole or half
+// row, and clipped: none of it may move a pixel. Centres off the half rows, clipped edges and
+// flat and wide rings are in the table.
+TEST(RasterShapesTest, EllipseRowsAreTheDefinitionPixelForPixel) {
+    const EllipseDefinition cases[] = {
+        {100, 75, 40, 30, 1},    {100.5, 75.5, 12, 9, 1}, {100, 75.5, 60, 60, 3},
+        {99.7, 74.3, 33, 21, 1}, {100, 75.25, 25, 40, 2}, {10, 10, 25, 25, 1},
+        {190, 140, 30, 50, 4},   {100, -20, 80, 40, 1},   {100, 75, 90, 2.5, 1},
+        {100, 75, 0.4, 0.4, 1},  {37, 150, 36, 36, 5},    {100, 75, 300, 300, 1},
+    };
+    for (const EllipseDefinition& e : cases) {
+        SCOPED_TRACE(testing::Message() << "centre " << e.cx << "," << e.cy << " radii " << e.rx
+                                        << "," << e.ry << " width " << e.width);
+        const OutlineAndFill shape = ellipse_spans(kClip, e.cx, e.cy, e.rx, e.ry, e.width);
+        for (int y = kClip.y; y < kClip.bottom(); ++y) {
+            for (int x = kClip.x; x < kClip.right(); ++x) {
+                ASSERT_EQ(shape.outline.contains(x, y), e.outline(x, y)) << x << "," << y;
+                ASSERT_EQ(shape.fill.contains(x, y), e.fill(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(RasterShapesTest, HugeEllipseIsClippedToTheSurface) {
     const OutlineAndFill shape = ellipse_spans(kClip, 100, 75, 1e7, 1e7, 1);
     EXPECT_TRUE(shape.outline.empty());

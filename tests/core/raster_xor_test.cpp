@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/surface.h"
+#include "support/picture_pixels.h"
 #include "support/test_pictures.h"
 
 namespace vellumar {
@@ -85,9 +86,7 @@ Surface prepared(const Primitive& p, DrawMode mode, bool on_noise) {
     return s;
 }
 
-std::vector<ColorRef> pixels_of(const Surface& s) {
-    return {s.pixels(), s.pixels() + std::size_t(s.width()) * s.height()};
-}
+std::vector<ColorRef> pixels_of(const Surface& s) { return row_major_pixels(s.snapshot()); }
 
 std::string describe(const Primitive& p) {
     return p.name + " width " + std::to_string(p.width) + " style " + std::to_string(int(p.style));

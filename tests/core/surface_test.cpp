@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/picture_pixels.h"
 #include "support/test_pictures.h"
 
 namespace vellumar {
@@ -14,13 +15,9 @@ namespace {
 
 using testing::noise;
 
-std::vector<ColorRef> pixels_of(const Surface& s) {
-    return {s.pixels(), s.pixels() + std::size_t(s.width()) * s.height()};
-}
+std::vector<ColorRef> pixels_of(const Surface& s) { return row_major_pixels(s.snapshot()); }
 
-std::vector<ColorRef> pixels_of(const Picture& p) {
-    return {p.data(), p.data() + std::size_t(p.width()) * p.height()};
-}
+std::vector<ColorRef> pixels_of(const Picture& p) { return row_major_pixels(p); }
 
 bool all_pixels(const Surface& s, ColorRef color) {
     for (ColorRef p : pixels_of(s)) {
@@ -159,9 +156,9 @@ TEST(SurfacePictureTest, CommitSharesPixelsUntilEitherSurfaceChanges) {
     const std::vector<ColorRef> drawn = pixels_of(store);
 
     commit(map, store);
-    EXPECT_EQ(map.pixels(), store.pixels());  // no copy yet
+    EXPECT_EQ(map.storage_at(0, 0), store.storage_at(0, 0));  // no copy yet
     map.set_pixel(0, 0, colors::red);
-    EXPECT_NE(map.pixels(), store.pixels());
+    EXPECT_NE(map.storage_at(0, 0), store.storage_at(0, 0));
     EXPECT_EQ(pixels_of(store), drawn);
     EXPECT_EQ(pixels_of(map.picture()), drawn);
 
@@ -215,10 +212,8 @@ TEST(SurfacePictureTest, PicturesNeverChangeWhenTheSurfaceDrawsAgain) {
         {"blit in", [&](Surface& s) { blit(s, 2, 2, 10, 10, other, 0, 0, RasterOp::SrcCopy); }},
         {"blit onto itself", [](Surface& s) { blit(s, 1, 1, 10, 10, s, 0, 0, RasterOp::SrcCopy); }},
         {"stretch", [](Surface& s) { s.stretch_copy(noise(3, 3, 9), 0, 0, 30, 30); }},
-        {"writable pixels",
-         [](Surface& s) {
-             s.writable_pixels({0, 0, 1, 1})[0] ^= 0xFF;
-         }},
+        {"write row",
+         [](Surface& s) { s.write_row(0, 0, 1, [](ColorRef* run, int, int) { run[0] ^= 0xFF; }); }},
     };
     for (const auto& [name, change] : changes) {
         Surface s(30, 30);

@@ -269,8 +269,8 @@ TEST(DrawingTools, FloodFillOverItsOwnColourChangesNothing) {
         PaintEventResult down = rig.press(50, 30);
         EXPECT_TRUE(down.repaint.empty());
         // Not even copied: both surfaces still share the committed pixels.
-        EXPECT_EQ(rig.board.map.snapshot().shared_pixels(), before.shared_pixels());
-        EXPECT_EQ(rig.board.mapstore.snapshot().shared_pixels(), before.shared_pixels());
+        EXPECT_EQ(rig.board.map.snapshot().storage_at(50, 30), before.storage_at(50, 30));
+        EXPECT_EQ(rig.board.mapstore.snapshot().storage_at(50, 30), before.storage_at(50, 30));
     }
 }
 

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <span>
 
-#include "core/ui/qt_colors.h"
-
 namespace vellumar {
 AnimationPlayer::AnimationPlayer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted, black or movie
@@ -15,22 +13,18 @@ AnimationPlayer::AnimationPlayer(QWidget* parent) : QWidget(parent) {
 }
 
 bool AnimationPlayer::load(const QString& path) {
-    timer_.stop();
-    movie_ = Movie{};
-    image_ = QImage();
     const bool was_showing = current_ != 0;
-    current_ = 0;
-    update();
+    release();
     if (was_showing) emit frameChanged(0);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxMovieFileBytes) return false;
     const QByteArray bytes = file.readAll();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     try {
-        movie_ = decode_movie(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                        std::size_t(bytes.size())));
+        movie_ =
+            std::make_unique<MovieReader>(std::vector<std::uint8_t>(data, data + bytes.size()));
     } catch (const MovieError&) {
-        movie_ = Movie{};
         return false;
     }
     timer_.setInterval(frame_interval_ms());
@@ -38,12 +32,12 @@ bool AnimationPlayer::load(const QString& path) {
 }
 
 int AnimationPlayer::frame_interval_ms() const {
-    if (movie_.frames.empty()) return 0;
-    return int(std::lround(1000.0 / movie_.fps));
+    if (!movie_) return 0;
+    return int(std::lround(1000.0 / movie_->fps()));
 }
 
 void AnimationPlayer::play() {
-    if (movie_.frames.empty() || timer_.isActive()) return;
+    if (!movie_ || timer_.isActive()) return;
     const bool ended = current_ == frame_count() && !looping_;
     if (current_ == 0 || ended) show_frame(1);
     if (looping_ || current_ < frame_count()) timer_.start();
@@ -51,10 +45,18 @@ void AnimationPlayer::play() {
 
 void AnimationPlayer::stop() { timer_.stop(); }
 
+void AnimationPlayer::release() {
+    timer_.stop();
+    movie_.reset();
+    image_ = QImage();
+    current_ = 0;
+    update();
+}
+
 void AnimationPlayer::set_looping(bool looping) { looping_ = looping; }
 
 void AnimationPlayer::advance() {
-    if (movie_.frames.empty()) return;
+    if (!movie_) return;
     if (current_ == frame_count()) {
         if (!looping_) {
             timer_.stop();
@@ -69,15 +71,20 @@ void AnimationPlayer::advance() {
 }
 
 void AnimationPlayer::show_frame(int frame) {
+    // Frames come in order; going back starts the decoding over.
+    if (movie_->frames_read() >= frame) movie_->rewind();
+    if (image_.isNull()) image_ = QImage(movie_->width(), movie_->height(), QImage::Format_RGB32);
+    while (movie_->frames_read() < frame) {
+        movie_->read_frame(reinterpret_cast<StoredPixel*>(image_.bits()));
+    }
     current_ = frame;
-    image_ = to_qimage(movie_.frames[std::size_t(frame - 1)]);
     update();
     emit frameChanged(frame);
 }
 
 QSize AnimationPlayer::sizeHint() const {
-    if (movie_.frames.empty()) return QSize(400, 300);
-    return QSize(movie_.width, movie_.height);
+    if (!movie_) return QSize(400, 300);
+    return QSize(movie_->width(), movie_->height());
 }
 
 void AnimationPlayer::paintEvent(QPaintEvent*) {

@@ -1,11 +1,13 @@
 #pragma once
 // Plays the splash window's movie: one frame after another at the movie's rate, each scaled
-// to the widget with its shape kept and black around it. A movie that is missing or damaged
+// to the widget with its shape kept and black around it. Frames are decoded as they come up,
+// so only the file and the frame on screen are held. A movie that is missing or damaged
 // shows black and never leaves frame 0.
 
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "board/intro_movie.h"
 
@@ -22,13 +24,15 @@ public:
     void play();
     // Stops the clock, leaving the frame on screen.
     void stop();
+    // Stops and lets go of the movie and its frame: black at frame 0, as with nothing loaded.
+    void release();
     // On by default; off, the movie stops on its last frame.
     void set_looping(bool looping);
     bool looping() const { return looping_; }
 
     // The frame on screen counting from 1; 0 before play() or with nothing loaded.
     int current_frame() const { return current_; }
-    int frame_count() const { return int(movie_.frames.size()); }
+    int frame_count() const { return movie_ ? movie_->frame_count() : 0; }
     // The time between frames; 0 with nothing loaded.
     int frame_interval_ms() const;
     bool is_playing() const { return timer_.isActive(); }
@@ -47,7 +51,7 @@ protected:
 private:
     void show_frame(int frame);
 
-    Movie movie_;
+    std::unique_ptr<MovieReader> movie_;
     int current_ = 0;
     bool looping_ = true;
     QTimer timer_;

@@ -62,7 +62,8 @@ void SplashWindow::keyPressEvent(QKeyEvent*) { hand_off(); }
 void SplashWindow::hand_off() {
     if (handed_off_) return;
     handed_off_ = true;
-    player_->stop();
+    // The main window shows next; nothing of the movie is kept for the rest of the session.
+    player_->release();
     hide();
     emit handOff();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // ColorRef and Picture as Qt sees them. A ColorRef 0x00BBGGRR is the bytes R, G, B, X in
-// memory, which is Qt's RGBX8888: pixels are shown without converting them one by one.
+// memory, which is Qt's RGBX8888; stored pixels are Qt's RGB32, the screen's own format.
 
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 
 #include "core/color_ref.h"
 #include "core/picture.h"
@@ -25,9 +26,24 @@ inline QImage wrap_pixels(const ColorRef* pixels, int width, int height) {
                   QImage::Format_RGBX8888);
 }
 
-// An image that owns a copy of the picture's pixels.
+// An image over stored pixels (0xFFRRGGBB, see pixel_tiles.h), without copying them: the
+// screen's own format, which the painter draws without converting a pixel.
+inline QImage wrap_stored(const StoredPixel* pixels, int width, int height) {
+    return QImage(reinterpret_cast<const uchar*>(pixels), width, height, width * 4,
+                  QImage::Format_RGB32);
+}
+
+// An image that owns a copy of the picture's pixels, copied a row of a tile at a time.
 inline QImage to_qimage(const Picture& picture) {
-    return wrap_pixels(picture.data(), picture.width(), picture.height()).copy();
+    if (picture.empty()) return QImage();
+    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<StoredPixel*>(image.scanLine(y));
+        picture.read_stored_row(
+            y, 0, picture.width(),
+            [&](const StoredPixel* run, int x, int count) { std::copy_n(run, count, line + x); });
+    }
+    return image;
 }
 
 }  // namespace vellumar

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/ui/qt_colors.h"
+#include "core/ui/surface_painting.h"
 
 namespace vellumar {
 namespace {
@@ -57,10 +57,8 @@ void SurfaceView::sync() {
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
-    QImage image = wrap_pixels(surface_.pixels(), surface_.width(), surface_.height());
     QPainter painter(this);
-    QRect area = event->rect().intersected(QRect(0, 0, surface_.width(), surface_.height()));
-    painter.drawImage(area.topLeft(), image, area);
+    for (const QRect& rect : event->region()) paint_surface(painter, surface_, rect);
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event) {

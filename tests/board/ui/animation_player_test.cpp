@@ -166,6 +166,23 @@ TEST_F(AnimationPlayerTest, AFileCutShortDoesNotLoad) {
     EXPECT_EQ(player_.frame_count(), 0);
 }
 
+TEST_F(AnimationPlayerTest, ReleaseLetsGoOfTheMovieAndShowsBlack) {
+    record_frames();
+    ASSERT_TRUE(player_.load(write_movie()));
+    player_.play();
+    player_.advance();
+    player_.release();
+    EXPECT_EQ(player_.frame_count(), 0);
+    EXPECT_EQ(player_.current_frame(), 0);
+    EXPECT_FALSE(player_.is_playing());
+    player_.play();
+    player_.advance();
+    EXPECT_EQ(player_.current_frame(), 0);
+    EXPECT_EQ(reported_, (std::vector<int>{1, 2}));
+    player_.resize(40, 30);
+    EXPECT_EQ(player_.grab().toImage().pixelColor(20, 15), QColor(Qt::black));
+}
+
 TEST(ShippedIntro, ReachesFrameSixtyInAboutTwoSeconds) {
     AnimationPlayer player;
     ASSERT_TRUE(player.load(QStringLiteral(VELLUMAR_APP_DIR "/Flash/intro.swf")));

@@ -43,6 +43,7 @@ TEST_F(SplashTest, FrameSixtyHandsOver) {
     player->advance();
     EXPECT_FALSE(application->splash().isVisible());
     EXPECT_TRUE(application->main_window().isVisible());
+    EXPECT_EQ(player->frame_count(), 0) << "nothing of the movie is kept after the hand-off";
 }
 
 TEST_F(SplashTest, KeyPressHandsOverAtOnceEvenWithoutAMovie) {

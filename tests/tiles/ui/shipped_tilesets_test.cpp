@@ -8,6 +8,7 @@
 
 #include "core/bmp_file.h"
 #include "support/fake_ports.h"
+#include "support/picture_pixels.h"
 #include "tiles/pick_tile.h"
 #include "tiles/tileset_window_model.h"
 
@@ -43,9 +44,9 @@ TEST(ShippedTilesets, LoadInTheirLayoutsWithAKeyColourAndNoPureWhite) {
         ASSERT_EQ(p.width(), set.width) << set.name;
         ASSERT_EQ(p.height(), set.height) << set.name;
         int magenta = 0, white = 0;
-        for (int i = 0; i < p.width() * p.height(); ++i) {
-            magenta += p.data()[i] == 0xFF00FF;
-            white += p.data()[i] == 0xFFFFFF;
+        for (ColorRef c : row_major_pixels(p)) {
+            magenta += c == 0xFF00FF;
+            white += c == 0xFFFFFF;
         }
         EXPECT_GT(magenta, 0) << set.name;  // see-through pieces use the key colour
         EXPECT_EQ(white, 0) << set.name;    // white would turn see-through by accident

@@ -1,0 +1,90 @@
+// Drawing side by side with Qt's raster painter: the XOR pen's circles against the painter's
+// own XOR circles, and the board put on a screen-format image as the view does.
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "core/surface.h"
+#include "core/ui/surface_painting.h"
+#include "support/baseline.h"
+
+namespace vellumar {
+namespace {
+
+constexpr int kBoardWidth = 1924, kBoardHeight = 700;
+constexpr std::size_t kBoardBytes = std::size_t(kBoardWidth) * kBoardHeight * 4;
+
+Surface board() {
+    Surface s(kBoardWidth, kBoardHeight, true, true);
+    s.set_fill_style(FillStyle::Solid);
+    s.set_fill_color(colors::grey);
+    s.draw_box(100, 100, 1800, 600, colors::white);
+    return s;
+}
+
+// A rubber-band circle drawn and erased with the XOR pen; arg = fill style.
+void BM_xor_circle_r300_twice(benchmark::State& state) {
+    Surface s = board();
+    s.set_draw_mode(DrawMode::XorPen);
+    s.set_fill_style(FillStyle(state.range(0)));
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        s.draw_circle(962, 350, 300, colors::white);
+        s.draw_circle(962, 350, 300, colors::white);
+    }
+    bench::report_against_memcpy(state, watch, kBoardBytes);
+}
+BENCHMARK(BM_xor_circle_r300_twice)
+    ->ArgName("fill_style")
+    ->Arg(int(FillStyle::Transparent))
+    ->Arg(int(FillStyle::Solid));
+
+// The same circles by Qt's raster painter on a screen-format image, XOR composition, no
+// anti-aliasing; arg 1 fills the inside as well.
+void BM_qpainter_xor_circle_r300_twice(benchmark::State& state) {
+    QImage image(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(state.range(0) == int(FillStyle::Solid) ? QBrush(Qt::white) : QBrush());
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        painter.drawEllipse(QPointF(962, 350), 300, 300);
+        painter.drawEllipse(QPointF(962, 350), 300, 300);
+    }
+    bench::report_against_memcpy(state, watch, kBoardBytes);
+}
+BENCHMARK(BM_qpainter_xor_circle_r300_twice)
+    ->ArgName("fill_style")
+    ->Arg(int(FillStyle::Transparent))
+    ->Arg(int(FillStyle::Solid));
+
+// The yardstick of the board's drawing: a screen-format image of the board's size drawn
+// onto another, which the painter does row by row without converting a pixel.
+void BM_draw_same_format_image(benchmark::State& state) {
+    QImage source(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    source.fill(Qt::darkGreen);
+    QImage screen(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    bench::Stopwatch watch;
+    for (auto _ : state) painter.drawImage(0, 0, source);
+    bench::report_against_memcpy(state, watch, kBoardBytes);
+}
+BENCHMARK(BM_draw_same_format_image)->Unit(benchmark::kMicrosecond);
+
+// The whole board drawn onto a screen-format image, as the board's view paints it.
+void BM_draw_board(benchmark::State& state) {
+    const Surface s = board();
+    QImage screen(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    bench::Stopwatch watch;
+    for (auto _ : state) paint_surface(painter, s, QRect(0, 0, s.width(), s.height()));
+    bench::report_against_memcpy(state, watch, kBoardBytes);
+}
+BENCHMARK(BM_draw_board)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vellumar

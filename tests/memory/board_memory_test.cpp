@@ -1,0 +1,108 @@
+// The resident memory of a large map with its history, read from the process itself. It runs
+// as a program of its own, so that nothing another test holds or left behind is counted.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+#include "board/stamping.h"
+#include "core/bmp_file.h"
+#include "files/map_files.h"
+#include "support/fake_ports.h"
+#include "support/temp_dir.h"
+
+namespace vellumar {
+namespace {
+
+std::int64_t resident_bytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+constexpr int kWidth = 8192, kHeight = 4096;
+constexpr std::int64_t kBoardBytes = std::int64_t(kWidth) * kHeight * 4;
+
+// An 8192 x 4096 map opened from a file, then stamped on until every tile undo and redo slot
+// holds a board, and painted on until every paint slot does: the board, its committed copy
+// and the nine boards of history share all they have in common, so the whole costs less than
+// three boards; and closed, it gives its memory back.
+TEST(BoardMemory, ALargeMapWithEveryUndoSlotFilledStaysUnderThreeBoards) {
+    testing::TempDir dir;
+    const std::string path = dir.file("large.bmp");
+    {
+        // Every pixel its own, so that nothing is shared by accident of its colour.
+        std::vector<ColorRef> pixels(std::size_t(kWidth) * kHeight);
+        std::uint32_t state = 1;
+        for (ColorRef& p : pixels) {
+            state = state * 1664525u + 1013904223u;
+            p = state >> 8;
+        }
+        save_bmp(Picture(kWidth, kHeight, pixels), path);
+    }
+
+    EditorState editor;
+    Board board;
+    UndoRing tile_ring, paint_ring;
+    TileSlots slots;
+    testing::FakePlayer cue, music;
+    SoundCues sound{cue, music, "/sounds"};
+    testing::FakeEventLoop loop;
+    PressContext context{editor, board, tile_ring, slots, sound, loop};
+    board.map.set_exact_damage(true);
+    open_map(board, path);
+    ASSERT_EQ(board.map.width(), kWidth);
+    slots.left.store.set_back_color(colors::orange);
+    const std::int64_t opened = resident_bytes();
+
+    // Four stamps fill the three undo slots; three undos fill the redo slots; three more
+    // stamps refill the undo slots.
+    for (int i = 0; i < 4; ++i) {
+        press_on_board(MouseButton::Left, float(500 + 1500 * i), float(300 + 900 * i), context);
+        commit(board.map, board.mapstore);
+    }
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(undo(tile_ring, editor.tile_undo_next, editor.tile_undo_count, board));
+    }
+    for (int i = 0; i < 3; ++i) {
+        press_on_board(MouseButton::Left, float(7000 - 2000 * i), float(3500 - 1000 * i), context);
+        commit(board.map, board.mapstore);
+    }
+    // Paint strokes across the whole width fill the paint ring.
+    for (int i = 0; i < 4; ++i) {
+        paint_ring.before_action = board.map.picture();
+        for (Surface* s : {&board.map, &board.mapstore}) {
+            s->set_draw_width(9);
+            s->draw_line(0, 200 + 1000 * i, kWidth - 1, 900 + 1000 * i, colors::white);
+        }
+        push_snapshot(paint_ring, editor.paint_undo_next, editor.paint_undo_count);
+        commit(board.map, board.mapstore);
+    }
+    ASSERT_TRUE(undo(paint_ring, editor.paint_undo_next, editor.paint_undo_count, board));
+    EXPECT_EQ(editor.tile_undo_count, 3);
+    for (const Picture& p : tile_ring.undo) EXPECT_FALSE(p.empty());
+    for (const Picture& p : tile_ring.redo) EXPECT_FALSE(p.empty());
+    for (const Picture& p : paint_ring.undo) EXPECT_FALSE(p.empty());
+
+    const std::int64_t resident = resident_bytes();
+    std::cout << "resident after opening: " << opened / (1 << 20)
+              << " MiB, with the history: " << resident / (1 << 20)
+              << " MiB, one board: " << kBoardBytes / (1 << 20) << " MiB\n";
+    EXPECT_LT(resident, 3 * kBoardBytes);
+
+    // With the history gone and a small map opened, the large one leaves the process (a few
+    // megabytes of empty storage stay for the next board).
+    tile_ring = UndoRing{};
+    paint_ring = UndoRing{};
+    save_bmp(Picture::filled(100, 100, colors::white), path);
+    open_map(board, path);
+    EXPECT_LT(resident_bytes(), kBoardBytes / 4);
+}
+
+}  // namespace
+}  // namespace vellumar
