@@ -11,6 +11,7 @@
 
 #include "board/save_load_folder.h"
 #include "support/fake_ports.h"
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
 namespace vellumar {
@@ -54,24 +55,18 @@ TEST(AppDir, AWritableProgramFolderKeepsPathTxtAndMapsBesideTheProgram) {
     }
 }
 
-// Runs `checks` where the program folder takes no new files. Root writes anywhere, so as
-// root it runs in a child that has become nobody. Returns false when that is not possible.
+// Runs `checks` where the program folder takes no new files, as a user whom its permissions
+// bind. Returns false when that is not possible.
 bool run_with_read_only_program_folder(const Folders& f, const std::function<bool()>& checks) {
     fs::permissions(f.program, fs::perms::owner_read | fs::perms::owner_exec |
                                    fs::perms::group_read | fs::perms::group_exec |
                                    fs::perms::others_read | fs::perms::others_exec);
     fs::create_directories(f.data.parent_path());
     fs::permissions(f.data.parent_path(), fs::perms::all);
-    pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
-        _exit(checks() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const std::optional<bool> passed = testing::as_ordinary_user(checks);
     fs::permissions(f.program, fs::perms::owner_all, fs::perm_options::add);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return false;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    if (!passed) return false;
+    EXPECT_TRUE(*passed);
     return true;
 }
 

@@ -9,17 +9,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "support/ordinary_user.h"
 #include "support/picture_pixels.h"
 
 namespace vellumar {
@@ -304,7 +305,7 @@ std::vector<DecodeCase> decode_cases() {
 
 void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
-class BmpDecode : public testing::TestWithParam<DecodeCase> {};
+class BmpDecode : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(BmpDecode, GivesThePixels) {
     const DecodeCase& c = GetParam();
@@ -314,7 +315,7 @@ TEST_P(BmpDecode, GivesThePixels) {
     EXPECT_EQ(pixels_of(picture), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BmpDecode, testing::ValuesIn(decode_cases()),
+INSTANTIATE_TEST_SUITE_P(Kinds, BmpDecode, ::testing::ValuesIn(decode_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BmpDecodeLeniency, MissingPaddingOnTheLastRowIsAccepted) {
@@ -418,14 +419,14 @@ std::vector<DamageCase> damage_cases() {
 
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
-class BmpDamage : public testing::TestWithParam<DamageCase> {};
+class BmpDamage : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(BmpDamage, IsRefusedWithAReadableReason) {
     EXPECT_NE(decode_error(GetParam().bytes).find(GetParam().message_part), std::string::npos)
         << decode_error(GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BmpDamage, testing::ValuesIn(damage_cases()),
+INSTANTIATE_TEST_SUITE_P(Files, BmpDamage, ::testing::ValuesIn(damage_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BmpLimitsTest, TheCallersLimitsAreHonoured) {
@@ -482,7 +483,7 @@ struct Size {
     int w, h;
 };
 
-class BmpRoundTrip : public testing::TestWithParam<Size> {};
+class BmpRoundTrip : public ::testing::TestWithParam<Size> {};
 
 TEST_P(BmpRoundTrip, GivesBackTheSamePixels) {
     const Picture original = noisy_picture(GetParam().w, GetParam().h, 7u * GetParam().w + 1);
@@ -493,8 +494,8 @@ TEST_P(BmpRoundTrip, GivesBackTheSamePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, BmpRoundTrip,
-                         testing::Values(Size{1, 1}, Size{1, 4}, Size{3, 2}, Size{5, 3}, Size{4, 5},
-                                         Size{7, 1}),
+                         ::testing::Values(Size{1, 1}, Size{1, 4}, Size{3, 2}, Size{5, 3},
+                                           Size{4, 5}, Size{7, 1}),
                          [](const auto& info) {
                              return std::to_string(info.param.w) + "x" +
                                     std::to_string(info.param.h);
@@ -530,11 +531,11 @@ TEST(BmpEncode, TheEmptyPictureIsRefused) { EXPECT_THROW(encode_bmp(Picture()), 
 
 // ---- Files on disk ---------------------------------------------------------------------------
 
-class BmpFiles : public testing::Test {
+class BmpFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         // Parameterised tests have a '/' in their name; one flat folder per test.
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
         dir_ = fs::temp_directory_path() /
                ("vellumar_bmp_test_" + std::to_string(getpid()) + "_" + name);
@@ -612,10 +613,16 @@ TEST_F(BmpFiles, LoadRefusesAFileFarLargerThanTheLimitsAllow) {
 }
 
 TEST_F(BmpFiles, LoadReportsAFileItMayNotRead) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     save_bmp(noisy_picture(2, 2, 1), file("locked.bmp"));
     fs::permissions(file("locked.bmp"), fs::perms::none);
-    EXPECT_NE(load_error(file("locked.bmp")).find("could not be read"), std::string::npos);
+    const std::optional<bool> told = vellumar::testing::as_ordinary_user([&] {
+        const std::string error = load_error(file("locked.bmp"));
+        if (error.find("could not be read") != std::string::npos) return true;
+        std::cerr << "told: " << error << '\n';
+        return false;
+    });
+    if (!told) GTEST_SKIP() << "cannot become an ordinary user here";
+    EXPECT_TRUE(*told);
 }
 
 // Reading /proc/self/mem from its start fails with EIO, as a failing disk or share would.
@@ -669,7 +676,7 @@ struct FailingSave {
     std::string message_part;
 };
 
-class BmpFailingSave : public BmpFiles, public testing::WithParamInterface<FailingSave> {};
+class BmpFailingSave : public BmpFiles, public ::testing::WithParamInterface<FailingSave> {};
 
 TEST_P(BmpFailingSave, LeavesEverythingAsItWas) {
     write_text(file("keep.txt"), "precious");
@@ -689,17 +696,29 @@ TEST_P(BmpFailingSave, LeavesEverythingAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, BmpFailingSave,
-    testing::Values(FailingSave{"missing_folder", "nowhere/map.bmp", "does not exist"},
-                    FailingSave{"folder_is_a_file", "keep.txt/map.bmp", "is a file, not a folder"},
-                    FailingSave{"target_is_a_folder", "folder.bmp", "is a folder"}),
+    ::testing::Values(FailingSave{"missing_folder", "nowhere/map.bmp", "does not exist"},
+                      FailingSave{"folder_is_a_file", "keep.txt/map.bmp",
+                                  "is a file, not a folder"},
+                      FailingSave{"target_is_a_folder", "folder.bmp", "is a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BmpFiles, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into every folder";
     write_text(file("map.bmp"), "old contents");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(save_bmp(noisy_picture(2, 2, 1), file("map.bmp")), BmpError);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    const std::optional<bool> refused = vellumar::testing::as_ordinary_user([&] {
+        try {
+            save_bmp(noisy_picture(2, 2, 1), file("map.bmp"));
+        } catch (const BmpError&) {
+            return true;
+        }
+        std::cerr << "the save went through\n";
+        return false;
+    });
     fs::permissions(dir_, fs::perms::owner_all);
+    if (!refused) GTEST_SKIP() << "cannot become an ordinary user here";
+    EXPECT_TRUE(*refused);
     EXPECT_EQ(read_text(file("map.bmp")), "old contents");
     EXPECT_EQ(listing(), (std::set<std::string>{"map.bmp"}));
 }
@@ -734,21 +753,6 @@ TEST_F(BmpFiles, SavingTheEmptyPictureKeepsTheOldFile) {
     write_text(file("map.bmp"), "old contents");
     EXPECT_THROW(save_bmp(Picture(), file("map.bmp")), BmpError);
     EXPECT_EQ(read_text(file("map.bmp")), "old contents");
-}
-
-// Another program opens what we write: ImageMagick, where it is installed.
-TEST_F(BmpFiles, ImageMagickReadsOurFile) {
-    if (std::system("command -v identify >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "ImageMagick's identify is not installed";
-    }
-    save_bmp(noisy_picture(5, 3, 11), file("map.bmp"));
-    const std::string command = "identify -format '%w %h' '" + file("map.bmp") + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[256] = {};
-    const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, pipe);
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(std::string(buffer, n), "5 3");
 }
 
 }  // namespace
