@@ -30,11 +30,7 @@ public:
     // pixels: fn(const ColorRef* run, int x, int count), one run per tile the row crosses.
     template <typename Fn>
     void read_row(int y, int x0, int x1, Fn&& fn) const {
-        read_stored_row(y, x0, x1, [&](const StoredPixel* run, int x, int count) {
-            ColorRef colors[kTileWidth];
-            for (int i = 0; i < count; ++i) colors[i] = from_stored(run[i]);
-            fn(static_cast<const ColorRef*>(colors), x, count);
-        });
+        read_stored_row(y, x0, x1, as_color_runs(fn));
     }
     // The same runs as stored: fn(const StoredPixel* run, int x, int count).
     template <typename Fn>

@@ -43,6 +43,17 @@ inline constexpr int kTileXShift = 6;
 inline constexpr int kTileYShift = 6;
 inline constexpr int kTileWidth = 1 << kTileXShift;
 inline constexpr int kTileHeight = 1 << kTileYShift;
+
+// A reader of stored runs (at most a tile wide) that hands `fn` the same runs as ColorRef
+// values: fn(const ColorRef* run, int x, int count).
+template <typename Fn>
+auto as_color_runs(Fn& fn) {
+    return [&fn](const StoredPixel* run, int x, int count) {
+        ColorRef colors[kTileWidth];
+        for (int i = 0; i < count; ++i) colors[i] = from_stored(run[i]);
+        fn(static_cast<const ColorRef*>(colors), x, count);
+    };
+}
 // Chunks hold 4 x 4 tiles, blocks 4 x 4 chunks: the first write after a picture was taken
 // copies at most 16 references each for its chunk and its block, and the grid's list of
 // blocks (32 of them for an 8192 x 4096 map, 2 for the standard board).

@@ -99,11 +99,7 @@ public:
     // they never depend on how the pixels are laid out in memory.
     template <typename Fn>
     void read_row(int y, int x0, int x1, Fn&& fn) const {
-        read_stored_row(y, x0, x1, [&](const StoredPixel* run, int x, int count) {
-            ColorRef colors[kTileWidth];
-            for (int i = 0; i < count; ++i) colors[i] = from_stored(run[i]);
-            fn(static_cast<const ColorRef*>(colors), x, count);
-        });
+        read_stored_row(y, x0, x1, as_color_runs(fn));
     }
     // The same runs, writable: fn(ColorRef* run, int x, int count). The row's tiles are
     // unshared first and the row is recorded as changed.

@@ -119,6 +119,20 @@ void press(MouseButton button, PaintContext& c, BoardPen& pen) {
     }
 }
 
+// One drag of a shape's rubber band: the band drawn last is erased (unless the ripple effect
+// keeps it), the shape follows the pointer, and its new band is drawn.
+template <typename Follow>
+void move_shape_band(BoardPen& pen, PaintContext& c,
+                     void (*draw_band)(BoardPen&, const PaintState&), Follow follow) {
+    PaintState& p = c.paint;
+    start_band(pen, c);
+    pen.set_fill_style(FillStyle::Transparent);
+    if (!ripple(p) && p.band_shown) draw_band(pen, p);
+    follow(p);
+    draw_band(pen, p);
+    p.band_shown = true;
+}
+
 void drag(PaintContext& c, BoardPen& pen) {
     PaintState& p = c.paint;
     if (!p.active_tool) return;
@@ -146,32 +160,22 @@ void drag(PaintContext& c, BoardPen& pen) {
             break;
         case PaintTool::Circle:
         case PaintTool::FilledCircle:
-            start_band(pen, c);
-            pen.set_fill_style(FillStyle::Transparent);
-            if (!ripple(p) && p.band_shown) draw_circle_band(pen, p);
-            p.circle_point = p.pointer_pos;
-            measure_circle(p);
-            draw_circle_band(pen, p);
-            p.band_shown = true;
+            move_shape_band(pen, c, draw_circle_band, [](PaintState& s) {
+                s.circle_point = s.pointer_pos;
+                measure_circle(s);
+            });
             break;
         case PaintTool::Ellipse:
         case PaintTool::FilledEllipse:
-            start_band(pen, c);
-            pen.set_fill_style(FillStyle::Transparent);
-            if (!ripple(p) && p.band_shown) draw_ellipse_band(pen, p);
-            p.ellipse_point = p.pointer_pos;
-            measure_ellipse(p);
-            draw_ellipse_band(pen, p);
-            p.band_shown = true;
+            move_shape_band(pen, c, draw_ellipse_band, [](PaintState& s) {
+                s.ellipse_point = s.pointer_pos;
+                measure_ellipse(s);
+            });
             break;
         case PaintTool::Rectangle:
         case PaintTool::FilledRectangle:
-            start_band(pen, c);
-            pen.set_fill_style(FillStyle::Transparent);
-            if (!ripple(p) && p.band_shown) draw_box_band(pen, p);
-            p.box_end = p.pointer_pos;
-            draw_box_band(pen, p);
-            p.band_shown = true;
+            move_shape_band(pen, c, draw_box_band,
+                            [](PaintState& s) { s.box_end = s.pointer_pos; });
             break;
         case PaintTool::SlantedStroke:
             slanted_stroke(pen, c);
