@@ -367,8 +367,8 @@ void rotate_surface(const Surface& source, Surface& destination, double degrees,
     const auto padded = std::make_unique_for_overwrite<ColorRef[]>(std::size_t(stride) * (hs + 1));
     for (int y = 0; y < hs; ++y) {
         ColorRef* row = padded.get() + std::size_t(y) * stride;
-        source.read_row(y, 0, ws, [row, top](const ColorRef* run, int x, int count) {
-            for (int i = 0; i < count; ++i) row[x + i] = (run[i] & kColorBits) | top;
+        source.read_stored_row(y, 0, ws, [row, top](const StoredPixel* run, int x, int count) {
+            for (int i = 0; i < count; ++i) row[x + i] = from_stored(run[i]) | top;
         });
         row[ws] = colors::white | top;
     }
@@ -423,9 +423,12 @@ void rotate_surface(const Surface& source, Surface& destination, double degrees,
         }
         for (int r = 0; r < count; ++r) {
             const ColorRef* out = band.get() + std::size_t(r) * wd;
-            destination.write_row(
-                y0 + r, spans[r].begin, spans[r].end,
-                [out](ColorRef* run, int x, int n) { std::copy_n(out + x, n, run); });
+            // Written over whole: the runs as stored, converted once on the way.
+            destination.write_stored_row(y0 + r, spans[r].begin, spans[r].end,
+                                         [out](StoredPixel* run, int x, int n) {
+                                             for (int i = 0; i < n; ++i)
+                                                 run[i] = to_stored(out[x + i]);
+                                         });
         }
     }
 }
