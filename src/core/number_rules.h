@@ -32,18 +32,21 @@ std::int64_t round_half_even(double value);
 // Rounds half to even and checks the signed 16-bit range (-32768..32767).
 std::int16_t to_int16(double value);
 
+// Rounds half to even without a check, for values known to lie well inside +-2^51 such as
+// colour channels in pixel loops: no branch, no exception. Adding 1.5 * 2^52 leaves no bits
+// below the units, so the addition itself rounds, to nearest with ties to even.
+inline double round_half_even_unchecked(double value) {
+    constexpr double kShift = 6755399441055744.0;
+    return (value + kShift) - kShift;
+}
+
 // Like to_int16, but a value outside the range (or NaN) gives nullopt instead of raising, for
 // pixel loops where a failed conversion is an ordinary outcome. Inline, for those loops.
 inline std::optional<std::int16_t> try_to_int16(double value) {
     // Anything that can round into the range lies strictly between these; NaN fails both.
     if (!(value > -32769.0 && value < 32768.0)) return std::nullopt;
-    // In this range the part after the truncation toward zero is exact.
-    const int whole = static_cast<int>(value);
-    const double rest = value - whole;
-    int rounded = whole;
-    if (rest > 0.5 || (rest == 0.5 && (whole & 1))) ++rounded;
-    if (rest < -0.5 || (rest == -0.5 && (whole & 1))) --rounded;
-    if (rounded < -32768 || rounded > 32767) return std::nullopt;
+    const double rounded = round_half_even_unchecked(value);
+    if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
     return static_cast<std::int16_t>(rounded);
 }
 
@@ -73,13 +76,5 @@ double text_to_double(std::string_view text);
 // gives 0, and so does a number too large for a double, so that whatever is typed can be
 // used as it is.
 double leading_number(std::string_view text);
-
-// Rounds half to even without a check, for values known to lie well inside +-2^51 such as
-// colour channels in pixel loops: no branch, no exception. Adding 1.5 * 2^52 leaves no bits
-// below the units, so the addition itself rounds, to nearest with ties to even.
-inline double round_half_even_unchecked(double value) {
-    constexpr double kShift = 6755399441055744.0;
-    return (value + kShift) - kShift;
-}
 
 }  // namespace vellumar

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace vellumar {
 namespace {
@@ -24,6 +26,36 @@ TEST(NumberRules, SixteenBitRangeOverflows) {
     EXPECT_THROW(to_int16(-32769), OverflowError);
     EXPECT_THROW(checked_int16(40000), OverflowError);
     EXPECT_THROW(round_half_even(std::nan("")), OverflowError);
+}
+
+// The pixel loops' conversion gives what the checked one gives, or nothing where that one
+// raises.
+TEST(NumberRules, FailedSixteenBitConversionsAreValuesNotErrors) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {0.0,      -0.0,        0.5,
+                     1.5,      2.5,         -0.5,
+                     -1.5,     -2.5,        0.49999999999999994,
+                     47.5,     255.5,       32766.5,
+                     32767.0,  32767.4,     32767.5,
+                     32768.0,  -32767.5,    -32768.0,
+                     -32768.5, -32768.6,    -32769.0,
+                     1e9,      -1e9,        inf,
+                     -inf,     std::nan("")}) {
+        std::optional<std::int16_t> checked;
+        try {
+            checked = to_int16(v);
+        } catch (const OverflowError&) {
+        }
+        EXPECT_EQ(try_to_int16(v), checked) << v;
+    }
+}
+
+TEST(NumberRules, FailedRealDivisionsAreValuesNotErrors) {
+    EXPECT_EQ(real_divide(1, 4), 0.25);
+    EXPECT_EQ(real_divide(-3, 2), -1.5);
+    EXPECT_EQ(real_divide(0, 0), std::nullopt);
+    EXPECT_EQ(real_divide(5, -0.0), std::nullopt);
+    EXPECT_EQ(real_divide(255, 1e-320), std::nullopt);  // beyond the double range
 }
 
 TEST(NumberRules, IntegerDivisionRoundsOperandsFirstThenTruncates) {

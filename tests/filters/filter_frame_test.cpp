@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/number_rules.h"
-
 namespace vellumar {
 namespace {
 
@@ -58,16 +56,6 @@ TEST(FilterFrame, GreyLevelIsTheRoundedThirdOfTheSum) {
     for (const Case& c : cases) {
         EXPECT_EQ(gray_of(c.r, c.g, c.b), c.level) << c.r << ' ' << c.g << ' ' << c.b;
     }
-}
-
-TEST(FilterFrame, FailedConversionsAndDivisionsAreValuesNotErrors) {
-    EXPECT_EQ(try_to_int16(-32768.5), -32768);
-    EXPECT_EQ(try_to_int16(32767.5), std::nullopt);
-    EXPECT_EQ(try_to_int16(std::nan("")), std::nullopt);
-    EXPECT_EQ(real_divide(1, 4), 0.25);
-    EXPECT_EQ(real_divide(0, 0), std::nullopt);
-    EXPECT_EQ(real_divide(5, -0.0), std::nullopt);
-    EXPECT_EQ(real_divide(255, 1e-320), std::nullopt);  // beyond the double range
 }
 
 TEST(FilterFrame, TileBufferReadsAndWritesLikeTheSurface) {
