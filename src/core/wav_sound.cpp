@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <new>
+
+#include "core/file_bytes.h"
 
 namespace vellumar {
 
@@ -123,14 +124,8 @@ std::optional<WavSound> decode_wav(std::span<const std::uint8_t> bytes) {
 
 std::optional<WavSound> load_wav(const std::string& path) {
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        in.seekg(0, std::ios::end);
-        const std::streamoff size = in.tellg();
-        if (size <= 0 || std::uintmax_t(size) > kMaxFileSize) return std::nullopt;
-        in.seekg(0);
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+        std::vector<std::uint8_t> bytes;
+        if (read_file_bytes(path, kMaxFileSize, bytes) != 0) return std::nullopt;
         return decode_wav(bytes);
     } catch (const std::bad_alloc&) {
         return std::nullopt;

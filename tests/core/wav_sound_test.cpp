@@ -174,6 +174,7 @@ TEST(WavSound, LoadsFilesAndIsQuietAboutMissingOnes) {
     EXPECT_EQ(sound->samples, (std::vector<std::int16_t>{3, -3}));
     EXPECT_FALSE(load_wav(dir.file("missing.wav")));
     EXPECT_FALSE(load_wav(dir.path().string()));  // a folder
+    EXPECT_FALSE(load_wav("/proc/self/mem"));     // every read fails
     EXPECT_FALSE(load_wav(""));
 }
 
