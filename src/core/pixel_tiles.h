@@ -245,17 +245,6 @@ public:
         }
     }
 
-    // The same for a grid only one reference holds, each tile unshared first.
-    template <typename Fn>
-    void for_each_writable_tile_in(const Rect& area, Fn&& fn) {
-        for (int ty = tile_row(area.y), ty1 = tile_row(area.bottom() - 1); ty <= ty1; ++ty) {
-            for (int tx = tile_column(area.x), tx1 = tile_column(area.right() - 1); tx <= tx1;
-                 ++tx) {
-                fn(tile_rect(tx, ty), writable_tile(tx, ty));
-            }
-        }
-    }
-
     // fn(tx, ty) for every tile that the two grids (of the same size) hold in different
     // storage; shared blocks and chunks are passed over whole.
     template <typename Fn>

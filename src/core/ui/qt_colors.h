@@ -1,6 +1,6 @@
 #pragma once
-// ColorRef and Picture as Qt sees them. A ColorRef 0x00BBGGRR is the bytes R, G, B, X in
-// memory, which is Qt's RGBX8888; stored pixels are Qt's RGB32, the screen's own format.
+// ColorRef and Picture as Qt sees them. Stored pixels are Qt's RGB32, the screen's own
+// format.
 
 #include <QColor>
 #include <QImage>
@@ -19,12 +19,6 @@ inline ColorRef from_qcolor(const QColor& c) {
 
 // A style-sheet colour: "#rrggbb".
 inline QString css_color(ColorRef c) { return to_qcolor(c).name(); }
-
-// An image over the given pixels, without copying them; valid while they live.
-inline QImage wrap_pixels(const ColorRef* pixels, int width, int height) {
-    return QImage(reinterpret_cast<const uchar*>(pixels), width, height, width * 4,
-                  QImage::Format_RGBX8888);
-}
 
 // An image over stored pixels (0xFFRRGGBB, see pixel_tiles.h), without copying them: the
 // screen's own format, which the painter draws without converting a pixel.
