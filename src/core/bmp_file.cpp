@@ -1,11 +1,13 @@
 #include "core/bmp_file.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <system_error>
 
 #include "core/file_bytes.h"
@@ -235,8 +237,13 @@ Layout read_layout(std::span<const std::uint8_t> bytes, const BmpLimits& limits)
     return layout;
 }
 
-ColorRef palette_color(const Layout& layout, unsigned index) {
-    return index < layout.palette.size() ? layout.palette[index] : colors::black;
+// The colour table as stored pixels, black past the file's own entries, so that any index of
+// up to 8 bits reads one.
+std::array<StoredPixel, 256> stored_palette(const Layout& layout) {
+    std::array<StoredPixel, 256> table;
+    table.fill(to_stored(colors::black));
+    for (std::size_t i = 0; i < layout.palette.size(); ++i) table[i] = to_stored(layout.palette[i]);
+    return table;
 }
 
 std::size_t picture_row(const Layout& layout, std::size_t file_row) {
@@ -254,18 +261,13 @@ void check_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layou
     if (bytes.size() - layout.pixels_at < needed) fail_damaged("its pixel data is cut short");
 }
 
-// Straight into the picture's tiles, one run of a row at a time.
 // File row after file row (reading the file in order), each straight into the tiles it
 // crosses.
 void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layout,
                          Shared<TileGrid>& grid) {
     const std::size_t stride = row_stride(layout);
     const Channel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
-    std::vector<StoredPixel> palette;
-    for (ColorRef c : layout.palette) palette.push_back(to_stored(c));
-    auto palette_entry = [&](unsigned index) {
-        return index < palette.size() ? palette[index] : to_stored(colors::black);
-    };
+    const std::array<StoredPixel, 256> palette = stored_palette(layout);
     auto masked = [&](std::uint32_t p) {
         return to_stored(rgb(red.value(p), green.value(p), blue.value(p)));
     };
@@ -294,7 +296,7 @@ void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layo
                     const unsigned mask = (1u << bpp) - 1;
                     for (int i = 0; i < count; ++i) {
                         const std::size_t bit = (first + i) * bpp;
-                        dst[i] = palette_entry((src[bit / 8] >> (8 - bpp - bit % 8)) & mask);
+                        dst[i] = palette[(src[bit / 8] >> (8 - bpp - bit % 8)) & mask];
                     }
                     break;
                 }
@@ -328,22 +330,32 @@ void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layo
 }
 
 // Run-length data: runs, absolute stretches padded to 16 bits, and escapes for end of line,
-// end of bitmap and a jump ahead. Pixels it never reaches stay black; runs past the end of a
-// row are cut off there. Without out it only walks the data, so that data cut short is found
-// before the picture is allocated.
-void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout, ColorRef* out) {
+// end of bitmap and a jump ahead. Pixels it never reaches keep the colour `out` holds; runs
+// past the end of a row are cut off there. Without out it only walks the data, so that data
+// cut short is found before the picture is made.
+void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout, Shared<TileGrid>* out) {
     const bool four_bit = layout.compression == kRle4;
     const std::size_t w = std::size_t(layout.width);
     const std::size_t rows = std::size_t(layout.height);
     const std::uint8_t* p = bytes.data() + layout.pixels_at;
     const std::uint8_t* end = bytes.data() + bytes.size();
     std::size_t x = 0, y = 0;
+    const std::array<StoredPixel, 256> palette = stored_palette(layout);
+    std::optional<TileRowWriter> writer;
+    if (out) writer.emplace(*out);
 
-    auto put = [&](unsigned index) {
-        if (out && x < w && y < rows) {
-            out[picture_row(layout, y) * w + x] = palette_color(layout, index);
+    // The next n pixels of the row, the i-th of them index_of(i).
+    auto put = [&](unsigned n, auto index_of) {
+        const std::size_t last = x < w ? std::min(x + n, w) : x;
+        if (writer && x < last) {
+            const std::size_t first = x;
+            writer->write(int(picture_row(layout, y)), int(first), int(last),
+                          [&](StoredPixel* run, int at, int count) {
+                              const unsigned from = unsigned(std::size_t(at) - first);
+                              for (int i = 0; i < count; ++i) run[i] = palette[index_of(from + i)];
+                          });
         }
-        ++x;
+        x = last;
     };
     auto need = [&](std::size_t n) {
         if (std::size_t(end - p) < n) fail_damaged("its pixel data is cut short");
@@ -354,9 +366,9 @@ void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout, Color
         const unsigned count = p[0], value = p[1];
         p += 2;
         if (count > 0) {
-            for (unsigned i = 0; i < count && x < w; ++i) {
-                put(four_bit ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
-            }
+            put(count, [&](unsigned i) {
+                return four_bit ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value;
+            });
         } else if (value == 0) {
             x = 0;
             ++y;
@@ -371,9 +383,10 @@ void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout, Color
             std::size_t data = four_bit ? (value + 1) / 2 : value;
             std::size_t padded = (data + 1) & ~std::size_t(1);
             need(padded);
-            for (unsigned i = 0; i < value && x < w; ++i) {
-                put(four_bit ? (i % 2 == 0 ? p[i / 2] >> 4 : p[i / 2] & 0x0F) : p[i]);
-            }
+            put(value, [&](unsigned i) {
+                return four_bit ? unsigned(i % 2 == 0 ? p[i / 2] >> 4 : p[i / 2] & 0x0F)
+                                : unsigned(p[i]);
+            });
             p += padded;
         }
     }
@@ -393,11 +406,12 @@ Picture decode_bmp(std::span<const std::uint8_t> bytes, const BmpLimits& limits)
     }
     try {
         if (rle) {
-            // Runs jump about the picture, so they are laid out in one piece first.
-            std::vector<ColorRef> pixels(std::size_t(layout.width) * std::size_t(layout.height),
-                                         colors::black);
-            decode_rle(bytes, layout, pixels.data());
-            return Picture(layout.width, layout.height, pixels);
+            // Black where no run reaches: a file that ends early costs only the tiles its
+            // runs touch.
+            Shared<TileGrid> grid =
+                TileGrid::filled(layout.width, layout.height, to_stored(colors::black));
+            decode_rle(bytes, layout, &grid);
+            return Picture(std::move(grid));
         }
         Shared<TileGrid> grid = TileGrid::blank(layout.width, layout.height);
         decode_uncompressed(bytes, layout, grid);

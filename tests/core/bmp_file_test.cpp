@@ -325,6 +325,69 @@ TEST(BmpDecodeLeniency, MissingPaddingOnTheLastRowIsAccepted) {
     EXPECT_EQ(pixels_of(decode_bmp(make_bmp(parts))), (std::vector<ColorRef>{B, A}));
 }
 
+// Long runs, absolute stretches and jumps that cross the edges of the picture's 64-pixel
+// tiles, in both row orders and both run-length kinds, against the pixels they stand for.
+TEST(BmpDecodeRunLength, RunsAcrossTileEdgesLandWhereTheySay) {
+    const std::vector<ColorRef> palette = {K, A, B, rgb(1, 2, 3)};
+    const int w = 150, h = 70;
+    for (const bool four_bit : {false, true}) {
+        for (const bool top_down : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << (four_bit ? "RLE4" : "RLE8")
+                                              << (top_down ? " top-down" : " bottom-up"));
+            std::vector<ColorRef> want(std::size_t(w) * h, K);
+            Bytes data;
+            std::uint32_t state = four_bit ? 5u : 9u;
+            auto next = [&] { return (state = state * 1664525u + 1013904223u) >> 16; };
+            for (int file_row = 0; file_row < h; ++file_row) {
+                const int y = top_down ? file_row : h - 1 - file_row;
+                int x = 0;
+                while (x < w) {
+                    const int kind = int(next() % 4), n = 1 + int(next() % 90);
+                    const unsigned a = next() % 4, b = next() % 4;
+                    if (kind == 0 && x + n + 3 < w) {  // a jump right
+                        data.insert(data.end(), {0, 2, std::uint8_t(n), 0});
+                        x += n;
+                    } else if (kind == 1 && n >= 3) {  // an absolute stretch
+                        Bytes stretch;
+                        for (int i = 0; i < n; ++i) {
+                            const unsigned index = (a + unsigned(i)) % 4;
+                            if (x + i < w) want[std::size_t(y) * w + x + i] = palette[index];
+                            if (!four_bit) {
+                                stretch.push_back(std::uint8_t(index));
+                            } else if (i % 2 == 0) {
+                                stretch.push_back(std::uint8_t(index << 4));
+                            } else {
+                                stretch.back() |= std::uint8_t(index);
+                            }
+                        }
+                        if (stretch.size() % 2) stretch.push_back(0);
+                        data.insert(data.end(), {0, std::uint8_t(n)});
+                        data.insert(data.end(), stretch.begin(), stretch.end());
+                        x += n;
+                    } else {  // a run, cut at the row's end
+                        for (int i = 0; i < n && x + i < w; ++i) {
+                            want[std::size_t(y) * w + x + i] = palette[four_bit && i % 2 ? b : a];
+                        }
+                        data.insert(data.end(),
+                                    {std::uint8_t(n), std::uint8_t(four_bit ? a << 4 | b : a)});
+                        x += n;
+                    }
+                }
+                data.insert(data.end(), {0, 0});
+            }
+            data.insert(data.end(), {0, 1});
+            const Picture picture = decode_bmp(make_bmp({.width = w,
+                                                         .height = top_down ? -h : h,
+                                                         .bpp = std::uint16_t(four_bit ? 4 : 8),
+                                                         .compression = four_bit ? 2u : 1u,
+                                                         .colors_used = 4,
+                                                         .palette = palette,
+                                                         .pixels = data}));
+            EXPECT_EQ(pixels_of(picture), want);
+        }
+    }
+}
+
 // ---- Damaged and unsupported files ---------------------------------------------------------
 
 struct DamageCase {

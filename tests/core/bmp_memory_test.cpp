@@ -102,5 +102,26 @@ TEST(BmpMemory, ARunLengthFileThatEndsEarlyStillOpens) {
     EXPECT_EQ(picture.at(0, 0), colors::black);
 }
 
+// Nor does it cost the whole picture: the pixels no run reaches share their storage, so
+// a short file of a large picture takes only the tiles its runs touch.
+TEST(BmpMemory, ARunLengthFileThatEndsEarlyCostsOnlyTheTilesItsRunsTouch) {
+    const BmpLimits roomy{.max_side = 32767, .max_pixels = std::int64_t(1) << 30};
+    std::string error = "(no error)";
+    Picture picture;
+    budget = 1 << 20;
+    try {
+        picture = decode_bmp(claiming(30000, 30000, 8, 1, {2, 1, 0, 1}), roomy);
+    } catch (const BmpError& e) {
+        error = e.what();
+    }
+    budget = 0;
+    ASSERT_EQ(error, "(no error)");
+    EXPECT_EQ(picture.at(1, 29999), colors::white);
+    EXPECT_EQ(picture.at(2, 29999), colors::black);
+    EXPECT_EQ(picture.at(15000, 15000), colors::black);
+    EXPECT_EQ(picture.storage_at(0, 0), picture.storage_at(15000, 15000));
+    EXPECT_NE(picture.storage_at(0, 29999), picture.storage_at(0, 0));
+}
+
 }  // namespace
 }  // namespace vellumar
