@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -112,21 +111,6 @@ void BM_blit48_both(benchmark::State& state) {
     bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
 }
 BENCHMARK(BM_blit48_both);
-
-// Solid fill of the whole board, alternating two colours so every fill covers it all.
-void BM_flood_fill_board(benchmark::State& state) {
-    Surface s(kBoardWidth, kBoardHeight);
-    s.set_fill_style(FillStyle::Solid);
-    ColorRef from = colors::black, to = colors::white;
-    bench::Stopwatch watch;
-    for (auto _ : state) {
-        s.set_fill_color(to);
-        s.flood_fill(kBoardWidth / 2, kBoardHeight / 2, from);
-        std::swap(from, to);
-    }
-    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
-}
-BENCHMARK(BM_flood_fill_board);
 
 }  // namespace
 }  // namespace vellumar
