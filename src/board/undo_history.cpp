@@ -11,6 +11,10 @@ void push_snapshot(UndoRing& ring, int& next, int& count) {
 
 void clear_history(UndoRing& ring, int& next, int& count) {
     next = 1;
+    forget_history(ring, count);
+}
+
+void forget_history(UndoRing& ring, int& count) {
     count = 0;
     ring.redoable = 0;
 }

@@ -31,6 +31,10 @@ void push_snapshot(UndoRing& ring, int& next, int& count);
 // Empties the ring's history (pointer 1, count 0, nothing to redo); the slot pictures stay.
 void clear_history(UndoRing& ring, int& next, int& count);
 
+// A new board: nothing to undo (count 0) and nothing to redo, the pointer where it was. A
+// redo left over from before would put an old board in place of the new one and lose it.
+void forget_history(UndoRing& ring, int& count);
+
 // Returns false (and changes nothing) when there is nothing to undo or redo; otherwise
 // both board surfaces take the restored picture at once.
 bool undo(UndoRing& ring, int& next, int& count, Board& board);

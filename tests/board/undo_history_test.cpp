@@ -97,6 +97,20 @@ TEST_F(RingFixture, RedoWithoutAnUndoSinceThePushKeepsTheBoard) {
     EXPECT_EQ(shown(), 4u);
 }
 
+TEST_F(RingFixture, ANewBoardLeavesNothingToUndoOrRedo) {
+    stamp(1), stamp(2);
+    undo(ring, next, count, board);
+    forget_history(ring, count);  // Create
+    set_board(9);
+    EXPECT_FALSE(redo(ring, next, count, board));
+    EXPECT_FALSE(undo(ring, next, count, board));
+    EXPECT_EQ(shown(), 9u);
+    EXPECT_EQ(next, 2);  // the pointer stays
+    stamp(3);
+    ASSERT_TRUE(undo(ring, next, count, board));
+    EXPECT_EQ(shown(), 9u);
+}
+
 TEST_F(RingFixture, StoredPicturesDoNotFollowLaterDrawing) {
     stamp(1);
     board.map.set_pixel(0, 0, 5);

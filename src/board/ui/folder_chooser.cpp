@@ -69,11 +69,15 @@ FolderChooser::FolderChooser(const QString& start_folder, QWidget* parent,
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 
     // The model reads folders in the background: follow it down to the starting folder,
-    // unless the user has chosen another one meanwhile.
+    // until the user moves to another one, by mouse or by keys. Folders read later (one the
+    // user opens, say) must not pull the list back.
     connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
         if (!pending_.isEmpty()) set_current_path(pending_);
     });
-    connect(directories_, &QTreeView::clicked, this, [this] { pending_.clear(); });
+    connect(directories_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (model_->filePath(current) != pending_) pending_.clear();
+            });
     QString start = QDir(start_folder).exists() ? start_folder : QDir::homePath();
     pending_ = QDir::cleanPath(QDir(start).absolutePath());
     set_current_path(start);

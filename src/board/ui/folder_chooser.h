@@ -33,7 +33,7 @@ private:
     QTreeView* directories_;
     QFileSystemModel* model_;
     // The folder to keep in view while the directory model loads its way down to it; the
-    // user's first click ends that.
+    // user's first move to another folder ends that.
     QString pending_;
 };
 

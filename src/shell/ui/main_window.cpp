@@ -218,7 +218,7 @@ void MainWindow::cancel_new_map_clicked() {
 
 void MainWindow::create_clicked() {
     board_view_->setEnabled(true);
-    state_.tile_undo_count = 0;
+    forget_history(tile_ring_, state_.tile_undo_count);
     apply_board_colors(board_, new_map_frame_->selected_type());
     new_map_frame_->hide();
     try {

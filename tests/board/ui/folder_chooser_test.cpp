@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeView>
 #include <filesystem>
 
 #include "support/temp_dir.h"
@@ -23,7 +24,8 @@ protected:
     QString start = path("Disk/maps/worms");
 
     FolderChooserTest() {
-        for (const char* folder : {"Disk/maps/worms", "Disk2/backup/old", "Diskette/maps"}) {
+        for (const char* folder :
+             {"Disk/maps/worms", "Disk/maps/other/deeper", "Disk2/backup/old", "Diskette/maps"}) {
             std::filesystem::create_directories(dir.path() / folder);
         }
     }
@@ -69,6 +71,27 @@ TEST_F(FolderChooserTest, ADriveChangeHoldsAndOkGivesThatDrive) {
     QTest::mouseClick(chooser.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0][0].toString().toStdString(), other_disk.toStdString());
+}
+
+TEST_F(FolderChooserTest, AFolderChosenWithTheKeysHoldsWhileTheListLoadsBelowIt) {
+    FolderChooser chooser(start, nullptr, {disk, other_disk});
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.current_path() == start; }, 5000));
+    auto* model = chooser.findChild<QFileSystemModel*>();
+    const QModelIndex maps = model->index(path("Disk/maps"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(maps) == 2; }, 5000));
+    auto* tree = chooser.findChild<QTreeView*>("DirChooser");
+    tree->setFocus();
+
+    // From "worms" to its neighbour "other", in whichever order the model lists them.
+    const QString other = path("Disk/maps/other");
+    const bool below = model->index(other).row() > model->index(start).row();
+    QTest::keyClick(tree, below ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(chooser.current_path().toStdString(), other.toStdString());
+    QTest::keyClick(tree, Qt::Key_Right);  // opens it: the model reads its folders
+    ASSERT_TRUE(wait_for_listing(chooser, other));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chooser.current_path().toStdString(), other.toStdString());
 }
 
 TEST_F(FolderChooserTest, TheDriveOfAFolderIsTheDeepestWholeFolderAboveIt) {

@@ -122,6 +122,25 @@ TEST_F(NewMap, CreateDrawsTheChosenBoardAndKeepsDirty) {
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"new.wav", "new.wav"}));
 }
 
+TEST_F(NewMap, ARedoLeftFromTheOldBoardCannotReplaceTheNewOne) {
+    load();
+    window->tile_slots().left.store.set_picture(Picture::filled(48, 48, colors::red));
+    QWidget* map = window->board_view();
+    QTest::mouseClick(map, Qt::LeftButton, {}, {100, 50});
+    let_board_refresh();
+    map->setFocus();
+    QTest::keyClick(map, Qt::Key_F2);
+    QTest::keyClick(map, Qt::Key_F2);  // nothing more to undo
+    click(find<ImageButton>("imgNewMap"));
+    click(find<QWidget>("Option3"));
+    click(find<QPushButton>("cmdCreate"));
+
+    map->setFocus();
+    QTest::keyClick(map, Qt::Key_F3);
+    EXPECT_EQ(window->board().mapstore.get_pixel(100, 50), colors::white);
+    EXPECT_EQ(window->board().map.get_pixel(100, 50), colors::white);
+}
+
 TEST_F(NewMap, CancelChangesNothing) {
     load();
     window->board().mapstore.set_pixel(5, 5, colors::red);
