@@ -78,7 +78,7 @@ MapCheckBar::MapCheckBar(const Surface& mapstore, DialogPort& dialogs, SoundCues
 
 void MapCheckBar::board_changed() {
     // A burst of changes is counted once, after the first of them has waited its delay.
-    if (timer_->isActive()) return;
+    if (timer_->isActive() || mapstore_.snapshot().grid() == counted_.grid()) return;
     timer_->start(std::max(kLeastDelayMs, kDelayPerCountMs * count_milliseconds_));
 }
 
@@ -88,6 +88,7 @@ void MapCheckBar::update_check() {
     timer_->stop();
     QElapsedTimer took;
     took.start();
+    counted_ = mapstore_.snapshot();
     const int colors = counter_.count(mapstore_);
     count_milliseconds_ = int(took.elapsed());
     check_ = check_map(colors, mapstore_.width(), mapstore_.height());

@@ -30,7 +30,8 @@ public:
                 std::function<std::string()> folder, QWidget* parent);
 
     // After each change of the board. One count follows a burst of changes, soon enough to
-    // look immediate, seldom enough that stamping and painting never wait for it.
+    // look immediate, seldom enough that stamping and painting never wait for it; when the
+    // committed board is still the one last counted, nothing is counted.
     void board_changed();
     // Counts now; what the timer runs.
     void update_check();
@@ -58,6 +59,9 @@ private:
     SoundCues& sound_;
     std::function<std::string()> folder_;
     ColorCounter counter_;
+    // The committed board as last counted. While it shares Mapstore's drawing nothing has
+    // been drawn since; the first write after a count copies only the tiles it touches.
+    Picture counted_;
     MapCheck check_;
     QString text_;
     ColorRef shown_colour_ = kNoPixel;

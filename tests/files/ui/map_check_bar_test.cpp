@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <fstream>
 
 #include "core/bmp_file.h"
@@ -83,6 +84,26 @@ TEST_F(MapCheckWindow, TheCheckFollowsStampsUndoAndOpen) {
     open(dir.file("MyMaps/small.bmp"));
     EXPECT_EQ(check_text(), "120 colours: will not load | too small");
     EXPECT_NE(label()->toolTip().indexOf("cannot be exported"), -1);
+}
+
+// The count runs after a change of the committed board only: entering Paint mode, moving
+// the pointer over the board and the refresh tick after a stroke leave nothing to count.
+TEST_F(MapCheckWindow, CountsOnlyWhenTheCommittedBoardChanged) {
+    check_text();
+    MapCheckBar* bar = window->map_check();
+    click(find<QRadioButton>("OptPaint"));
+    EXPECT_FALSE(bar->update_pending());
+    for (int x = 100; x < 400; x += 50) board_drag({x, 80}, Qt::NoButton);
+    EXPECT_FALSE(bar->update_pending());
+
+    click(find<QPushButton>("cmdTool_0"));
+    board_press({200, 100});
+    EXPECT_TRUE(bar->update_pending());
+    board_release({200, 100});
+    let_board_refresh();
+    EXPECT_EQ(check_text(), "1 colour: perfect | exports 1920 x 696");
+    window->show_board_changes();  // as after the refresh tick or an unchanged board
+    EXPECT_FALSE(bar->update_pending());
 }
 
 // It lies in the top bar at the right, over none of the bars.
