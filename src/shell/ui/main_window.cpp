@@ -99,7 +99,7 @@ void MainWindow::build_board_area() {
     refresh_timer_->setObjectName("Timerrefresh");
     refresh_timer_->setInterval(1);
     refresh_timer_->setSingleShot(true);
-    connect(refresh_timer_, &QTimer::timeout, this, &MainWindow::refresh_tick);
+    connect(refresh_timer_, &QTimer::timeout, this, &MainWindow::commit_board);
 
     h_scroll_ = new QScrollBar(Qt::Horizontal, central_);
     h_scroll_->setObjectName("HScroll1");
@@ -251,8 +251,7 @@ void MainWindow::set_settings_link_colour(ColorRef colour) {
 }
 
 void MainWindow::settings_clicked() {
-    commit(board_.map, board_.mapstore);
-    show_board_changes();
+    commit_board();
     settings_->show();
     settings_->raise();
     sound_.play_cue("assign.wav");
@@ -315,8 +314,7 @@ void MainWindow::layer_bar_switch_clicked() {
 }
 
 void MainWindow::help_clicked() {
-    commit(board_.map, board_.mapstore);
-    show_board_changes();
+    commit_board();
     sound_.play_cue("assign.wav");
     help_->show();
     help_->raise();
@@ -332,8 +330,7 @@ void MainWindow::help_close_clicked() {
 void MainWindow::scroll_changed() {
     board_view_->move(kBoardLeft - kScrollStep * h_scroll_->value(),
                       kBoardTop - kScrollStep * v_scroll_->value());
-    commit(board_.map, board_.mapstore);
-    show_board_changes();
+    commit_board();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -363,8 +360,7 @@ void MainWindow::changeEvent(QEvent* event) {
     // The desktop's colours changed.
     if (event->type() == QEvent::PaletteChange && delete_label_) show_delete_mode();
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        commit(board_.map, board_.mapstore);
-        show_board_changes();
+        commit_board();
         close_tileset_window();
     }
 }

@@ -151,7 +151,9 @@ private:
     void board_mouse_move(MouseButton buttons, float x, float y);
     void board_mouse_up(MouseButton button, float x, float y);
     void board_key_down(int key_code);
-    void refresh_tick();
+    // Map takes Mapstore's drawing and the view shows what that changed: Timerrefresh's
+    // tick, and the first step of every handler that refreshes the board.
+    void commit_board();
     void undo_clicked();
     void redo_clicked();
     void step_history(bool (*step)(UndoRing&, int&, int&, Board&));

@@ -159,7 +159,7 @@ void MainWindow::board_key_down(int key_code) {
     if (key_code == kKeyF5) transparent_clicked();
 }
 
-void MainWindow::refresh_tick() {
+void MainWindow::commit_board() {
     commit(board_.map, board_.mapstore);
     show_board_changes();
 }

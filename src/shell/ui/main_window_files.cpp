@@ -26,8 +26,7 @@ void MainWindow::build_file_buttons() {
     auto file_button = [this](ImageButton* button, void (MainWindow::*operation)(),
                               const char* cue) {
         connect(button, &ImageButton::released, this, [this, button, operation, cue] {
-            commit(board_.map, board_.mapstore);
-            show_board_changes();
+            commit_board();
             (this->*operation)();
             button->restore();
             sound_.play_cue(cue);
@@ -89,8 +88,7 @@ void MainWindow::preview_released() {
 
 void MainWindow::preview_closed() {
     show();
-    commit(board_.map, board_.mapstore);
-    show_board_changes();
+    commit_board();
 }
 
 }  // namespace vellumar

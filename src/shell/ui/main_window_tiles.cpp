@@ -53,10 +53,7 @@ void MainWindow::build_tile_controls() {
     connect(tile_assign_, &TileAssignPanel::okClicked, this, &MainWindow::tile_assign_ok_clicked);
 }
 
-void MainWindow::tile_assign_pressed() {
-    commit(board_.map, board_.mapstore);
-    show_board_changes();
-}
+void MainWindow::tile_assign_pressed() { commit_board(); }
 
 void MainWindow::tile_assign_clicked() {
     tile_assign_->refresh_lists();
@@ -90,8 +87,7 @@ void MainWindow::tileset_file_chosen(int index, const QString& file_name) {
 }
 
 void MainWindow::tileset_button_released(int index) {
-    commit(board_.map, board_.mapstore);
-    show_board_changes();
+    commit_board();
     open_tileset_window(index);
     tileset_buttons_[index]->restore();
     sound_.play_cue("set.wav");
@@ -110,8 +106,7 @@ void MainWindow::open_tileset_window(int index) {
 
 void MainWindow::close_tileset_window() {
     if (!tileset_window_) return;
-    commit(board_.map, board_.mapstore);
-    show_board_changes();
+    commit_board();
     tileset_window_->store_into_open_slot();
     // The close button's own handler may be running: delete once it has returned.
     TilesetWindow* window = tileset_window_.data();
