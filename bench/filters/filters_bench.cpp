@@ -49,10 +49,11 @@ void BM_filter(benchmark::State& state, std::string_view entry, int size) {
     restore();
     FilterSettings settings;
     TintChooser chooser;
+    ColorRef chooser_color = colors::white;
     bench::Stopwatch watch;
     for (auto _ : state) {
         for (Surface& s : stores) {
-            apply_filter(entry, s, settings, chooser);
+            apply_filter(entry, s, settings, chooser_color, chooser);
             benchmark::DoNotOptimize(s.get_pixel(0, 0));
         }
         bench::UntimedScope untimed(state, watch);

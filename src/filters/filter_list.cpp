@@ -7,36 +7,43 @@
 namespace vellumar {
 namespace {
 
-struct Procedure {
-    std::string_view entry;
-    void (*run)(Surface& store, FilterSettings& settings, DialogPort& dialogs);
+// What a filter's procedure reads beside its store.
+struct FilterInputs {
+    const FilterSettings& settings;
+    ColorRef& chooser_color;
+    DialogPort& dialogs;
 };
 
-void colorize(Surface& store, FilterSettings& settings, DialogPort& dialogs) {
-    const std::optional<ColorRef> tint = dialogs.choose_color(settings.colorize_tint);
+struct Procedure {
+    std::string_view entry;
+    void (*run)(Surface& store, const FilterInputs& in);
+};
+
+void colorize(Surface& store, const FilterInputs& in) {
+    const std::optional<ColorRef> tint = in.dialogs.choose_color(in.chooser_color);
     if (!tint) return;  // cancelled: the tile stays
-    settings.colorize_tint = *tint;
-    apply_colorize(store, *tint);
+    in.chooser_color = *tint & 0xFFFFFF;
+    apply_colorize(store, in.chooser_color);
 }
 
 constexpr Procedure kProcedures[] = {
-    {"Neon", [](Surface& s, FilterSettings& f, DialogPort&) { apply_neon(s, f.neon); }},
-    {"Burn", [](Surface& s, FilterSettings& f, DialogPort&) { apply_burn(s, f.burn); }},
+    {"Neon", [](Surface& s, const FilterInputs& in) { apply_neon(s, in.settings.neon); }},
+    {"Burn", [](Surface& s, const FilterInputs& in) { apply_burn(s, in.settings.burn); }},
     {"Grayscale",
-     [](Surface& s, FilterSettings& f, DialogPort&) { apply_grayscale(s, f.grayscale); }},
+     [](Surface& s, const FilterInputs& in) { apply_grayscale(s, in.settings.grayscale); }},
     {"Black & White",
-     [](Surface& s, FilterSettings& f, DialogPort&) { apply_black_white(s, f.black_white); }},
+     [](Surface& s, const FilterInputs& in) { apply_black_white(s, in.settings.black_white); }},
     {"Colorize", colorize},
-    {"Pixelize", [](Surface& s, FilterSettings& f, DialogPort&) { apply_pixelize(s, f.pixel); }},
-    {"Sponge", [](Surface& s, FilterSettings& f, DialogPort&) { apply_sponge(s, f.sponge); }},
-    {"Modern", [](Surface& s, FilterSettings&, DialogPort&) { apply_modern(s); }},
-    {"Invert", [](Surface& s, FilterSettings& f, DialogPort&) { apply_invert(s, f.channels); }},
-    {"Blur", [](Surface& s, FilterSettings& f, DialogPort&) { apply_blur(s, f.channels); }},
-    {"Fog", [](Surface& s, FilterSettings& f, DialogPort&) { apply_fog(s, f.channels); }},
-    {"Reflect Left", [](Surface& s, FilterSettings&, DialogPort&) { apply_reflect_left(s); }},
-    {"Reflect Right", [](Surface& s, FilterSettings&, DialogPort&) { apply_reflect_right(s); }},
-    {"Reflect Top", [](Surface& s, FilterSettings&, DialogPort&) { apply_reflect_top(s); }},
-    {"Reflect Bottom", [](Surface& s, FilterSettings&, DialogPort&) { apply_reflect_bottom(s); }},
+    {"Pixelize", [](Surface& s, const FilterInputs& in) { apply_pixelize(s, in.settings.pixel); }},
+    {"Sponge", [](Surface& s, const FilterInputs& in) { apply_sponge(s, in.settings.sponge); }},
+    {"Modern", [](Surface& s, const FilterInputs&) { apply_modern(s); }},
+    {"Invert", [](Surface& s, const FilterInputs& in) { apply_invert(s, in.settings.channels); }},
+    {"Blur", [](Surface& s, const FilterInputs& in) { apply_blur(s, in.settings.channels); }},
+    {"Fog", [](Surface& s, const FilterInputs& in) { apply_fog(s, in.settings.channels); }},
+    {"Reflect Left", [](Surface& s, const FilterInputs&) { apply_reflect_left(s); }},
+    {"Reflect Right", [](Surface& s, const FilterInputs&) { apply_reflect_right(s); }},
+    {"Reflect Top", [](Surface& s, const FilterInputs&) { apply_reflect_top(s); }},
+    {"Reflect Bottom", [](Surface& s, const FilterInputs&) { apply_reflect_bottom(s); }},
 };
 
 }  // namespace
@@ -67,23 +74,24 @@ void default_label_click(std::string_view frame, FilterSettings& settings) {
     }
 }
 
-bool apply_filter(std::string_view entry, Surface& store, FilterSettings& settings,
-                  DialogPort& dialogs) {
+bool apply_filter(std::string_view entry, Surface& store, const FilterSettings& settings,
+                  ColorRef& chooser_color, DialogPort& dialogs) {
     for (const Procedure& p : kProcedures) {
         if (p.entry != entry) continue;
-        p.run(store, settings, dialogs);
+        p.run(store, FilterInputs{settings, chooser_color, dialogs});
         return true;
     }
     return false;
 }
 
-bool run_filter(std::string_view entry, TileSlots& slots, const EditorState& editor,
-                FilterSettings& settings, DialogPort& dialogs) {
-    return apply_filter(entry, slots.slot(editor.current_slot).store, settings, dialogs);
+bool run_filter(std::string_view entry, TileSlots& slots, EditorState& editor,
+                const FilterSettings& settings, DialogPort& dialogs) {
+    return apply_filter(entry, slots.slot(editor.current_slot).store, settings,
+                        editor.chooser_color, dialogs);
 }
 
-void effectlist_dblclick(std::string_view entry, TileSlots& slots, const EditorState& editor,
-                         FilterSettings& settings, DialogPort& dialogs, SoundCues& sound) {
+void effectlist_dblclick(std::string_view entry, TileSlots& slots, EditorState& editor,
+                         const FilterSettings& settings, DialogPort& dialogs, SoundCues& sound) {
     run_filter(entry, slots, editor, settings, dialogs);
     sound.play_cue("new.wav");
 }

@@ -53,8 +53,6 @@ struct FilterSettings {
     std::string pixel = "3";          // txtPixel, "Pixel Value"
     std::string sponge = "25";        // txtSponge, "Sponge Depth"
     ChannelSelection channels;        // Cred, Cgreen, Cblue
-    // The colour the chooser opens on for Colorize: the tint chosen last.
-    ColorRef colorize_tint = colors::white;
 };
 
 // The click on a settings frame's "Default" label: puts the frame's default into its
@@ -63,19 +61,20 @@ struct FilterSettings {
 void default_label_click(std::string_view frame, FilterSettings& settings);
 
 // Runs the filter listed as `entry` on `store`, reading its parameter from `settings`;
-// false when no entry has that text.
-bool apply_filter(std::string_view entry, Surface& store, FilterSettings& settings,
-                  DialogPort& dialogs);
+// false when no entry has that text. Colorize's chooser opens on `chooser_color` (the colour
+// last accepted in any colour chooser), which takes the tint it accepts.
+bool apply_filter(std::string_view entry, Surface& store, const FilterSettings& settings,
+                  ColorRef& chooser_color, DialogPort& dialogs);
 
 // Runs the filter listed as `entry` on the store of the slot named by current_slot. Nothing
 // else changes: not the main copies, masks or the other slot, nor the editor state (only
-// the remembered Colorize tint). False when no entry has that text.
-bool run_filter(std::string_view entry, TileSlots& slots, const EditorState& editor,
-                FilterSettings& settings, DialogPort& dialogs);
+// the chooser's colour, after Colorize). False when no entry has that text.
+bool run_filter(std::string_view entry, TileSlots& slots, EditorState& editor,
+                const FilterSettings& settings, DialogPort& dialogs);
 
 // The double click on the list: runs the selected entry's filter, then plays new.wav in
 // every case, a filter or not.
-void effectlist_dblclick(std::string_view entry, TileSlots& slots, const EditorState& editor,
-                         FilterSettings& settings, DialogPort& dialogs, SoundCues& sound);
+void effectlist_dblclick(std::string_view entry, TileSlots& slots, EditorState& editor,
+                         const FilterSettings& settings, DialogPort& dialogs, SoundCues& sound);
 
 }  // namespace vellumar

@@ -98,7 +98,8 @@ TEST_F(SlotsFixture, FiltersWorkOnWhatTheStoreHolds) {
     EXPECT_TRUE(slots.right.store.snapshot().same_pixels(before));
 }
 
-TEST_F(SlotsFixture, ColorizeOpensTheChooserOnTheLastTintAndStopsWhenCancelled) {
+// The chooser is the editor's one colour chooser: it opens on the colour last accepted.
+TEST_F(SlotsFixture, ColorizeOpensTheChooserOnTheLastColourAndStopsWhenCancelled) {
     const Picture before = slots.right.store.snapshot();
     run_filter("Colorize", slots, editor, settings, dialogs);  // cancelled
     EXPECT_TRUE(slots.right.store.snapshot().same_pixels(before));
@@ -106,7 +107,8 @@ TEST_F(SlotsFixture, ColorizeOpensTheChooserOnTheLastTintAndStopsWhenCancelled) 
     run_filter("Colorize", slots, editor, settings, dialogs);
     run_filter("Colorize", slots, editor, settings, dialogs);  // cancelled again
     EXPECT_EQ(dialogs.color_requests,
-              (std::vector<ColorRef>{colors::white, colors::white, 0x123456}));
+              (std::vector<ColorRef>{colors::black, colors::black, 0x123456}));
+    EXPECT_EQ(editor.chooser_color, ColorRef(0x123456));
 }
 
 TEST_F(SlotsFixture, DoubleClickPlaysNewWavWhateverItRuns) {

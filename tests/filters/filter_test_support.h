@@ -42,7 +42,8 @@ inline void run_entry(std::string_view entry, const std::string& param, Surface&
     FilterSettings settings = settings_for(entry, param);
     FakeDialogs dialogs;
     if (entry == "Colorize") dialogs.color_answers.push_back(tint_of(param));
-    apply_filter(entry, store, settings, dialogs);
+    ColorRef chooser_color = colors::white;
+    apply_filter(entry, store, settings, chooser_color, dialogs);
 }
 
 inline Picture filtered(std::string_view entry, const std::string& param, const Picture& tile) {

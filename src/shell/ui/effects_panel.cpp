@@ -88,9 +88,10 @@ std::string EffectsPanel::selected_entry() const {
     return selected.isEmpty() ? std::string() : selected.first()->text().toStdString();
 }
 
-FilterSettings& EffectsPanel::settings_now() {
-    settings_area->read_controls(settings_);
-    return settings_;
+FilterSettings EffectsPanel::settings_now() const {
+    FilterSettings settings;
+    settings_area->read_controls(settings);
+    return settings;
 }
 
 void EffectsPanel::effectlist_clicked() {

@@ -29,9 +29,8 @@ public:
 
     // The selected entry's text, "" when none is selected.
     std::string selected_entry() const;
-    // What the settings controls hold at this moment, for a filter about to run; the
-    // Colorize tint is kept from run to run.
-    FilterSettings& settings_now();
+    // What the settings controls hold at this moment, for a filter about to run.
+    FilterSettings settings_now() const;
     // "Filter Settings" is underlined under the pointer; moves elsewhere take it off.
     void underline_filter_settings(bool on);
 
@@ -57,7 +56,6 @@ private:
     void filter_settings_clicked();
 
     bool filter_settings_open_ = false;
-    FilterSettings settings_;
 };
 
 }  // namespace vellumar

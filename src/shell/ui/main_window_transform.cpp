@@ -216,13 +216,10 @@ void MainWindow::remove_clicked() {
 }
 
 void MainWindow::effectlist_double_clicked() {
-    FilterSettings& settings = effects_panel_->settings_now();
     // Colorize and the paint colours share the editor's one colour chooser: it opens on the
     // colour last accepted in either, so the tint chosen here is where the next one starts.
-    settings.colorize_tint = state_.chooser_color;
-    effectlist_dblclick(effects_panel_->selected_entry(), tile_slots_, state_, settings,
-                        ports_.dialogs, sound_);
-    state_.chooser_color = settings.colorize_tint & 0xFFFFFF;
+    effectlist_dblclick(effects_panel_->selected_entry(), tile_slots_, state_,
+                        effects_panel_->settings_now(), ports_.dialogs, sound_);
     show_slot_changes();
 }
 
