@@ -7,21 +7,8 @@
 set -uo pipefail
 build="$1"
 check_binary="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-check() {  # check <what> <command...>
-  local what="$1"
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAIL: $what"
-  fi
-}
+# shellcheck source=tests/scripts/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 # The files of a folder, one relative path a line, links shown with their target.
 tree() { (cd "$1" && find . \( -type f -o -type l -o -type d \) -printf '%y %p %l\n' | sort); }
@@ -31,7 +18,8 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*25
 prefix="$work/prefix"
 if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
   cat "$work/install.log"
-  echo "0 passed, 1 failed"
+  check "cmake --install installs the editor" false
+  finish
   exit 1
 fi
 app="$prefix/lib/vellumar"
@@ -91,5 +79,4 @@ else
   check "cpack builds the package" false
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

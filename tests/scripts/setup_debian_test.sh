@@ -7,25 +7,17 @@
 # shellcheck disable=SC2016
 set -uo pipefail
 script="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 bash_path="$(command -v bash)"
-passed=0
-failed=0
+# shellcheck source=tests/scripts/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
-check() {  # check <what> <command...>
-  local what="$1"
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAIL [$case_name]: $what"
-    echo "  exit $rc; calls:"
-    sed 's/^/    /' "$bin/calls"
-    echo "  stderr:"
-    sed 's/^/    /' "$bin/stderr"
-  fi
+# A failure names the case, and shows what the script called and said.
+report_failure() {
+  echo "FAIL [$case_name]: $1"
+  echo "  exit $rc; calls:"
+  sed 's/^/    /' "$bin/calls"
+  echo "  stderr:"
+  sed 's/^/    /' "$bin/stderr"
 }
 
 stub() {  # stub <name> <body>
@@ -128,5 +120,4 @@ run no-set 0 no "" ""
 check "a missing set is refused" refused
 check "and installs nothing" no_calls
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
