@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "board/new_board.h"
-#include "support/fake_ports.h"
+#include "support/stamp_rig.h"
 
 namespace vellumar {
 namespace {
-
-using testing::FakeEventLoop;
-using testing::FakePlayer;
 
 TEST(StampCorner, SnapsToTheGridOrFollowsThePointer) {
     struct Case {
@@ -57,26 +53,16 @@ TEST(SnapAnswer, TakesNumbersFromOneTo500) {
     }
 }
 
-struct PressFixture : ::testing::Test {
-    EditorState editor;
-    Board board;
-    UndoRing ring;
-    TileSlots slots;
-    FakePlayer cue, music;
-    SoundCues sound{cue, music, "/s"};
-    FakeEventLoop loop;
-    PressContext context{editor, board, ring, slots, sound, loop};
-
+// A red tile in the left slot, a blue one in the right.
+struct PressFixture : ::testing::Test, testing::StampRig {
     PressFixture() {
-        apply_board_colors(board, BoardType::WhiteNoGrid);
-        draw_new_board(editor, board);
         slots.left.store.set_back_color(colors::red);
         slots.right.store.set_back_color(colors::blue);
     }
 };
 
 TEST_F(PressFixture, LeftPressStampsTheLeftTileOnBothSurfaces) {
-    PressResult r = press_on_board(MouseButton::Left, 100, 50, context);
+    PressResult r = press_on_board(MouseButton::Left, 100, 50, press);
     EXPECT_TRUE(r.refresh_board);
     EXPECT_TRUE(editor.dirty);
     for (const Surface* s : {&board.map, &board.mapstore}) {
@@ -93,7 +79,7 @@ TEST_F(PressFixture, LeftPressStampsTheLeftTileOnBothSurfaces) {
 }
 
 TEST_F(PressFixture, StampNearTheEdgesIsClipped) {
-    press_on_board(MouseButton::Right, 1923, 699, context);  // corner (1920, 672)
+    press_on_board(MouseButton::Right, 1923, 699, press);  // corner (1920, 672)
     EXPECT_EQ(board.mapstore.get_pixel(1923, 699), colors::blue);
     EXPECT_EQ(board.mapstore.width(), 1924);
 }
@@ -103,7 +89,7 @@ TEST_F(PressFixture, DeleteModeStampsTheEraserWithItsCue) {
     slots.set_tile_width(30);
     editor.tile_width = 30;
     for (MouseButton button : {MouseButton::Left, MouseButton::Right}) {
-        press_on_board(button, 0, 0, context);
+        press_on_board(button, 0, 0, press);
         EXPECT_EQ(board.mapstore.get_pixel(29, 47), colors::black);
         EXPECT_EQ(board.mapstore.get_pixel(30, 0), colors::white);
         EXPECT_EQ(board.map.get_pixel(0, 0), colors::black);
@@ -115,7 +101,7 @@ TEST_F(PressFixture, DeleteModeStampsTheEraserWithItsCue) {
 
 TEST_F(PressFixture, OtherButtonsRecordAnUndoStepAndDrawNothing) {
     editor.delete_mode = true;
-    press_on_board(MouseButton::Middle, 100, 50, context);
+    press_on_board(MouseButton::Middle, 100, 50, press);
     EXPECT_EQ(board.mapstore.get_pixel(96, 48), colors::white);
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"paste.wav"}));
     EXPECT_EQ(editor.tile_undo_count, 1);
@@ -123,11 +109,11 @@ TEST_F(PressFixture, OtherButtonsRecordAnUndoStepAndDrawNothing) {
 
 TEST_F(PressFixture, LeftPressMovesTheOpenPanelToTheLeftSlot) {
     editor.open_custom_panel = "R";
-    EXPECT_EQ(press_on_board(MouseButton::Left, 0, 0, context).panels, PanelSwitch::ToLeft);
+    EXPECT_EQ(press_on_board(MouseButton::Left, 0, 0, press).panels, PanelSwitch::ToLeft);
     EXPECT_EQ(editor.current_slot, SlotSide::Left);
     EXPECT_EQ(editor.open_custom_panel, "L");
     editor.open_custom_panel = "";
-    EXPECT_EQ(press_on_board(MouseButton::Right, 0, 0, context).panels, PanelSwitch::None);
+    EXPECT_EQ(press_on_board(MouseButton::Right, 0, 0, press).panels, PanelSwitch::None);
     EXPECT_EQ(editor.current_slot, SlotSide::Left);
 }
 
@@ -135,7 +121,7 @@ TEST_F(PressFixture, BadSnapStepEndsThePressAfterTheUndoCopy) {
     editor.snap_height = "0.4";  // rounds to 0
     board.map.set_pixel(5, 5, colors::green);
     commit(board.map, board.map);
-    PressResult r = press_on_board(MouseButton::Left, 10, 10, context);
+    PressResult r = press_on_board(MouseButton::Left, 10, 10, press);
     EXPECT_FALSE(r.refresh_board);
     EXPECT_TRUE(editor.dirty);
     EXPECT_EQ(ring.before_action.at(5, 5), colors::green);

@@ -2,18 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "board/new_board.h"
-#include "board/stamping.h"
-#include "support/fake_ports.h"
+#include "support/stamp_rig.h"
 #include "support/test_pictures.h"
 #include "tiles/slot_mask.h"
 #include "transform/rotate_surface.h"
 
 namespace vellumar {
 namespace {
-
-using testing::FakeEventLoop;
-using testing::FakePlayer;
 
 constexpr int kTile = 48;
 
@@ -29,22 +24,10 @@ Picture cornered(ColorRef inside, ColorRef corner) {
     return Picture(kTile, kTile, std::move(pixels));
 }
 
-struct LayerFixture : ::testing::Test {
-    EditorState editor;
-    Board board;
-    UndoRing ring;
-    TileSlots slots;
-    FakePlayer cue, music;
-    SoundCues sound{cue, music, "/s"};
-    FakeEventLoop loop;
+struct LayerFixture : ::testing::Test, testing::StampRig {
     ColorRef hover = colors::green;
     LayerSwitchContext layers{editor, slots, hover, sound, loop, nullptr};
-    PressContext press{editor, board, ring, slots, sound, loop};
 
-    explicit LayerFixture(BoardType type = BoardType::WhiteNoGrid) {
-        apply_board_colors(board, type);
-        draw_new_board(editor, board);
-    }
     // What a pick leaves in the slot.
     void pick(SlotSide side, const Picture& tile) {
         TileSlot& slot = slots.slot(side);
