@@ -1,8 +1,6 @@
 #include "core/bmp_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/ordinary_user.h"
 #include "support/picture_pixels.h"
 
@@ -791,19 +790,13 @@ TEST_F(BmpFiles, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoTemporary) {
     write_text(file("map.bmp"), "old contents");
     std::optional<std::string> error;
     {
-        rlimit old_limit{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-        rlimit small = old_limit;
-        small.rlim_cur = 4096;
-        auto old_handler = signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        vellumar::testing::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.in_force());
         try {
             save_bmp(noisy_picture(200, 100, 4), file("map.bmp"));
         } catch (const BmpError& e) {
             error = e.what();
         }
-        setrlimit(RLIMIT_FSIZE, &old_limit);
-        signal(SIGXFSZ, old_handler);
     }
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("the disk is full or the folder cannot be written"), std::string::npos)

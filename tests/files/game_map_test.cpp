@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +12,7 @@
 #include <limits>
 
 #include "support/fake_ports.h"
+#include "support/file_size_limit.h"
 #include "support/png_reading.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
@@ -257,19 +256,13 @@ TEST(GameMapFile, AFailedWriteKeepsTheOldFile) {
     write_text(dir.file("map.png"), "old contents");
     std::string error;
     {
-        rlimit old_limit{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-        rlimit small = old_limit;
-        small.rlim_cur = 4096;
-        auto old_handler = signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        testing::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.in_force());
         try {
             export_game_map(testing::noise(640, 64, 3), dir.file("map.png"));
         } catch (const GameMapError& e) {
             error = e.what();
         }
-        setrlimit(RLIMIT_FSIZE, &old_limit);
-        signal(SIGXFSZ, old_handler);
     }
     EXPECT_NE(error.find("The colour map cannot be saved: the disk is full"), std::string::npos)
         << error;
