@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +14,7 @@
 #include "shell/ui/image_button.h"
 #include "shell/ui/main_window.h"
 #include "support/fake_ports.h"
+#include "support/mouse_events.h"
 #include "support/temp_dir.h"
 #include "tiles/ui/tileset_window.h"
 
@@ -77,10 +76,7 @@ protected:
         board_mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     }
     void board_mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QWidget* map = window->findChild<QWidget*>("Map");
-        QMouseEvent event(type, QPointF(at), map->mapToGlobal(QPointF(at)), button, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(map, &event);
+        send_mouse(window->findChild<QWidget*>("Map"), type, at, button, held);
     }
 
     // Clicks a file in the Tile Assign panel's list `index` (0..3).

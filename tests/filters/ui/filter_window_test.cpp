@@ -2,12 +2,10 @@
 // selected entry on the current slot's store with the values its controls hold, the slot's
 // display follows, and "Remove" throws the filters away.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "core/bmp_file.h"
@@ -16,6 +14,7 @@
 #include "filters/filter_test_support.h"
 #include "shell/ui/image_button.h"
 #include "support/main_window_fixture.h"
+#include "support/mouse_events.h"
 #include "support/test_pictures.h"
 #include "tiles/ui/tileset_window.h"
 
@@ -82,9 +81,8 @@ TEST_F(FilterWindowTest, WithNoEntrySelectedADoubleClickRunsNothingButPlaysNewWa
     const Picture before = slot(SlotSide::Right).store.snapshot();
     ASSERT_TRUE(list()->selectedItems().isEmpty());
     // A double click without the press that would select an entry first.
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list()->viewport(), &dbl);
+    testing::send_mouse(list()->viewport(), QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton,
+                        Qt::LeftButton);
     EXPECT_TRUE(same(slot(SlotSide::Right).store, before));
     EXPECT_EQ(cue.cue_names(), std::vector<std::string>{"new.wav"});
 }
@@ -221,10 +219,7 @@ TEST_F(FilterWindowTest, InvertStampRemoveStampThroughTheWindow) {
     load();
     QWidget* bitmap = open_first_tileset("Noise.bmp");
     ASSERT_NE(bitmap, nullptr);
-    QMouseEvent move(QEvent::MouseMove, QPointF(60, 10),
-                     QPointF(bitmap->mapToGlobal(QPoint(60, 10))), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(bitmap, &move);
+    testing::move_over(bitmap, {60, 10});
     QTest::mouseClick(bitmap, Qt::RightButton, {}, {60, 10});  // the tile at (54, 4)
     window->close_tileset_window();
     auto picked = [&](int x, int y) { return tiles.at(54 + x, 4 + y); };

@@ -3,14 +3,13 @@
 // left click on its display, flip it, stamp again, save, and compare the saved map with the
 // rules of the transparent stamp.
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "core/bmp_file.h"
 #include "core/ui/surface_view.h"
 #include "shell/ui/image_button.h"
 #include "support/main_window_fixture.h"
+#include "support/mouse_events.h"
 #include "support/test_pictures.h"
 #include "tiles/ui/tileset_window.h"
 
@@ -35,12 +34,6 @@ Picture rock_tileset() {
     return Picture(404, 304, std::move(pixels));
 }
 
-void move_over(QWidget* view, int x, int y) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(view->mapToGlobal(QPoint(x, y))),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &move);
-}
-
 TEST_F(TransparentSession, RockStampedOverGroundTurnedAndFlipped) {
     const Picture tiles = rock_tileset();
     save_bmp(tiles, dir.file("Tiles/Rocks.bmp"));
@@ -51,12 +44,12 @@ TEST_F(TransparentSession, RockStampedOverGroundTurnedAndFlipped) {
 
     // The ground on the right button; then magenta locked from the rock's corner, and the
     // rock on the left button.
-    move_over(bitmap, 60, 10);
+    testing::move_over(bitmap, {60, 10});
     QTest::mouseClick(bitmap, Qt::RightButton, {}, {60, 10});
     QTest::mouseClick(find("rightclick"), Qt::RightButton);  // the right slot's panels
     ASSERT_TRUE(find("frmCustomR")->isVisible());
     QTest::mouseClick(tileset->findChild<QWidget*>("lblMasking"), Qt::LeftButton);
-    move_over(bitmap, 5, 5);
+    testing::move_over(bitmap, {5, 5});
     QTest::mouseClick(tileset->findChild<QWidget*>("CSelecter"), Qt::LeftButton, {}, {0, 0});
     ASSERT_EQ(window->state().trans_color, colors::magenta);
     QTest::mouseClick(tileset->findChild<QWidget*>("Command1"), Qt::LeftButton);

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -20,6 +19,7 @@
 #include "core/bmp_file.h"
 #include "core/ui/surface_view.h"
 #include "support/fake_ports.h"
+#include "support/mouse_events.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 #include "tiles/ui/tileset_window_parts.h"
@@ -82,12 +82,7 @@ struct Session {
     SurfaceView* background() { return find<SurfaceView>("background"); }
 
     // A pointer move without buttons, in bitmap pixels.
-    void move_over(int x, int y) {
-        QWidget* view = background();
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(view->mapToGlobal(QPoint(x, y))),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &move);
-    }
+    void move_over(int x, int y) { testing::move_over(background(), {x, y}); }
     void press_at(Qt::MouseButton button, int x, int y) {
         QTest::mousePress(background(), button, {}, QPoint(x, y));
         QTest::mouseRelease(background(), button, {}, QPoint(x, y));
