@@ -4,6 +4,7 @@
 
 #include "filters/filter_list.h"
 #include "support/fake_ports.h"
+#include "support/fake_turn_host.h"
 #include "support/test_pictures.h"
 #include "transform/flip.h"
 #include "transform/turn_slot.h"
@@ -30,18 +31,6 @@ TEST(FilterSettingsLink, EachClickSwitchesBetweenTheTwoWidths) {
     EXPECT_TRUE(open);
 }
 
-// A turn needs a window around it; here only the angle box matters.
-struct QuietHost : TurnHost {
-    std::string angle = "90";
-    std::string angle_text(SlotSide) override { return angle; }
-    void set_angle_text(SlotSide, const std::string& text) override { angle = text; }
-    bool anti_alias() override { return false; }
-    void close_tileset_window() override {}
-    void stop_display_refresh() override {}
-    void start_display_refresh() override {}
-    void show_custom_panel(SlotSide) override {}
-};
-
 struct RemoveFixture : ::testing::Test {
     EditorState editor;
     TileSlots slots;
@@ -50,7 +39,7 @@ struct RemoveFixture : ::testing::Test {
     FakePlayer cue, music;
     SoundCues sound{cue, music, "/s"};
     FakeEventLoop loop;
-    QuietHost host;
+    testing::FakeTurnHost host;
     TurnContext turns{editor, slots, sound, dialogs, loop, host};
 
     // Both slots as a pick and a mask build leave them, each with its own pictures.
@@ -127,7 +116,7 @@ TEST_F(RemoveFixture, RemoveAfterATurnGivesBackTheUnturnedTile) {
     EXPECT_TRUE(slots.left.mask.snapshot().same_pixels(picked_mask));
 
     // A turn by any angle, alone, goes the same way.
-    host.angle = "30";
+    host.angles[SlotSide::Left] = "30";
     turn_button_clicked(SlotSide::Left, turns);
     ASSERT_FALSE(slots.left.store.snapshot().same_pixels(picked));
     remove_filters(slots, SlotSide::Left, sound);

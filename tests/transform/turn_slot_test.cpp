@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "support/fake_ports.h"
+#include "support/fake_turn_host.h"
 #include "support/test_pictures.h"
 #include "transform/rotate_surface.h"
 
@@ -14,24 +13,7 @@ namespace {
 using testing::FakeDialogs;
 using testing::FakeEventLoop;
 using testing::FakePlayer;
-
-// The window around a turn, recording what the rules asked of it.
-struct FakeHost : TurnHost {
-    std::map<SlotSide, std::string> angles{{SlotSide::Left, "90"}, {SlotSide::Right, "90"}};
-    bool aa = false;
-    std::vector<std::string> calls;
-    std::function<void()> during_refresh_stop;
-
-    std::string angle_text(SlotSide side) override { return angles[side]; }
-    void set_angle_text(SlotSide side, const std::string& text) override { angles[side] = text; }
-    bool anti_alias() override { return aa; }
-    void close_tileset_window() override { calls.push_back("close tileset"); }
-    void stop_display_refresh() override { calls.push_back("stop refresh"); }
-    void start_display_refresh() override { calls.push_back("start refresh"); }
-    void show_custom_panel(SlotSide side) override {
-        calls.push_back(side == SlotSide::Left ? "show L" : "show R");
-    }
-};
+using testing::FakeTurnHost;
 
 struct TurnFixture : ::testing::Test {
     EditorState editor;
@@ -40,7 +22,7 @@ struct TurnFixture : ::testing::Test {
     SoundCues sound{cue, music, "/s"};
     FakeDialogs dialogs;
     FakeEventLoop loop;
-    FakeHost host;
+    FakeTurnHost host;
     TurnContext context{editor, slots, sound, dialogs, loop, host};
     Picture tile = testing::noise(48, 48, 31);
     Picture mask = testing::noise(48, 48, 32);
