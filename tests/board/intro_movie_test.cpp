@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/little_endian.h"
 #include "support/picture_pixels.h"
 
 namespace vellumar {
@@ -44,8 +45,7 @@ std::vector<std::uint8_t> small_file() { return encode_movie(striped_movie(12, 9
 constexpr std::size_t kWidthAt = 8, kHeightAt = 10, kFpsAt = 12, kFramesAt = 14, kPaletteAt = 16;
 
 void put_u16(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
-    bytes[at] = std::uint8_t(value & 0xFF);
-    bytes[at + 1] = std::uint8_t(value >> 8);
+    testing::write_le(bytes, at, std::uint32_t(value), 2);
 }
 
 TEST(IntroMovie, RoundTripKeepsAFewColoursExactly) {
@@ -178,7 +178,7 @@ const Damage kDamages[] = {
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
 
-class DamagedMovie : public testing::TestWithParam<Damage> {};
+class DamagedMovie : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedMovie, Throws) {
     std::vector<std::uint8_t> bytes = small_file();
@@ -187,7 +187,7 @@ TEST_P(DamagedMovie, Throws) {
     EXPECT_THROW(decode_movie(bytes), MovieError);
 }
 
-INSTANTIATE_TEST_SUITE_P(IntroMovie, DamagedMovie, testing::ValuesIn(kDamages),
+INSTANTIATE_TEST_SUITE_P(IntroMovie, DamagedMovie, ::testing::ValuesIn(kDamages),
                          [](const auto& info) {
                              std::string name = info.param.what;
                              for (char& c : name) {
@@ -199,13 +199,11 @@ INSTANTIATE_TEST_SUITE_P(IntroMovie, DamagedMovie, testing::ValuesIn(kDamages),
 // Hand-built frames, one 3x1 frame with a 2-colour palette, to reach the drawing steps.
 std::vector<std::uint8_t> one_frame(std::vector<std::uint8_t> ops) {
     std::vector<std::uint8_t> b = {'V', 'L', 'M', 'R', 'M', 'O', 'V', '1'};
-    for (std::uint8_t field : {3, 1, 30, 1, 2}) {  // width, height, fps, frames, palette size
-        b.push_back(field);
-        b.push_back(0);
+    for (std::uint32_t field : {3, 1, 30, 1, 2}) {  // width, height, fps, frames, palette size
+        testing::append_le(b, field, 2);
     }
     b.insert(b.end(), {10, 20, 30, 40, 50, 60});  // the two colours
-    const std::uint32_t n = std::uint32_t(ops.size());
-    for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(n >> (8 * i)));
+    testing::append_le(b, std::uint32_t(ops.size()), 4);
     b.insert(b.end(), ops.begin(), ops.end());
     return b;
 }
@@ -244,18 +242,17 @@ TEST(IntroMovie, BrokenDrawingStepsThrow) {
 std::vector<std::uint8_t> blank_file(int width, int height, int fps, int frames) {
     std::vector<std::uint8_t> b = {'V', 'L', 'M', 'R', 'M', 'O', 'V', '1'};
     for (int field : {width, height, fps, frames, 1}) {
-        b.push_back(std::uint8_t(field & 0xFF));
-        b.push_back(std::uint8_t(field >> 8));
+        testing::append_le(b, std::uint32_t(field), 2);
     }
     b.insert(b.end(), {1, 2, 3});
     for (int f = 0; f < frames; ++f) {
         std::vector<std::uint8_t> ops;
         for (std::int64_t left = std::int64_t(width) * height; left > 0; left -= 65535) {
             const int count = int(std::min<std::int64_t>(left, 65535));
-            ops.insert(ops.end(), {0x00, std::uint8_t(count & 0xFF), std::uint8_t(count >> 8)});
+            ops.push_back(0x00);
+            testing::append_le(ops, std::uint32_t(count), 2);
         }
-        const std::uint32_t n = std::uint32_t(ops.size());
-        for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(n >> (8 * i)));
+        testing::append_le(b, std::uint32_t(ops.size()), 4);
         b.insert(b.end(), ops.begin(), ops.end());
     }
     return b;
@@ -280,8 +277,8 @@ TEST(IntroMovie, SizeLimitsHoldForWellFormedFiles) {
          int(kMaxMoviePixels / (kMaxMovieSide * kMaxMovieSide)) + 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.fps << " fps, "
-                                        << c.frames << " frames");
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " at " << c.fps
+                                          << " fps, " << c.frames << " frames");
         const std::vector<std::uint8_t> bytes = blank_file(c.width, c.height, c.fps, c.frames);
         if (c.fits) {
             const Movie m = decode_movie(bytes);

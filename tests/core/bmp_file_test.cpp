@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/file_size_limit.h"
+#include "support/little_endian.h"
 #include "support/ordinary_user.h"
 #include "support/picture_pixels.h"
 
@@ -27,17 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+using testing::append_le;
 
 // ---- Building small bitmaps byte by byte ---------------------------------------------------
-
-void put16(Bytes& b, std::uint32_t v) {
-    b.push_back(std::uint8_t(v));
-    b.push_back(std::uint8_t(v >> 8));
-}
-void put32(Bytes& b, std::uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
 
 // Pixel rows as stored, each padded to 4 bytes with a non-zero filler the reader must skip.
 Bytes rows(std::initializer_list<Bytes> list) {
@@ -67,31 +60,31 @@ struct BmpParts {
 Bytes make_bmp(const BmpParts& p) {
     const bool core = p.header_size == 12;
     Bytes header;
-    put32(header, p.header_size);
+    append_le(header, p.header_size, 4);
     if (core) {
-        put16(header, std::uint32_t(p.width));
-        put16(header, std::uint32_t(p.height));
-        put16(header, 1);
-        put16(header, p.bpp);
+        append_le(header, std::uint32_t(p.width), 2);
+        append_le(header, std::uint32_t(p.height), 2);
+        append_le(header, 1, 2);
+        append_le(header, p.bpp, 2);
     } else {
-        put32(header, std::uint32_t(p.width));
-        put32(header, std::uint32_t(p.height));
-        put16(header, 1);
-        put16(header, p.bpp);
-        put32(header, p.compression);
-        put32(header, std::uint32_t(p.pixels.size()));
-        put32(header, 2835);
-        put32(header, 2835);
-        put32(header, p.colors_used);
-        put32(header, 0);
+        append_le(header, std::uint32_t(p.width), 4);
+        append_le(header, std::uint32_t(p.height), 4);
+        append_le(header, 1, 2);
+        append_le(header, p.bpp, 2);
+        append_le(header, p.compression, 4);
+        append_le(header, std::uint32_t(p.pixels.size()), 4);
+        append_le(header, 2835, 4);
+        append_le(header, 2835, 4);
+        append_le(header, p.colors_used, 4);
+        append_le(header, 0, 4);
         if (p.header_size > 40) {
-            for (std::uint32_t m : p.masks) put32(header, m);
+            for (std::uint32_t m : p.masks) append_le(header, m, 4);
         }
         header.resize(p.header_size, 0);
     }
     Bytes table;
     if (p.header_size == 40) {
-        for (std::uint32_t m : p.masks) put32(table, m);
+        for (std::uint32_t m : p.masks) append_le(table, m, 4);
     }
     for (ColorRef c : p.palette) {
         table.push_back(blue_of(c));
@@ -101,9 +94,9 @@ Bytes make_bmp(const BmpParts& p) {
     }
     const std::uint32_t offset = 14 + std::uint32_t(header.size() + table.size());
     Bytes file = {'B', 'M'};
-    put32(file, std::uint32_t(offset + p.pixels.size()));
-    put32(file, 0);
-    put32(file, p.pixel_offset.value_or(offset));
+    append_le(file, std::uint32_t(offset + p.pixels.size()), 4);
+    append_le(file, 0, 4);
+    append_le(file, p.pixel_offset.value_or(offset), 4);
     file.insert(file.end(), header.begin(), header.end());
     file.insert(file.end(), table.begin(), table.end());
     file.insert(file.end(), p.pixels.begin(), p.pixels.end());

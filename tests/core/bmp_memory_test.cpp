@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/bmp_file.h"
+#include "support/little_endian.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ namespace vellumar {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-void put32(Bytes& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = std::uint8_t(v >> (8 * i));
-}
+using testing::write_le;
 
 // A 40-byte header claiming width x height, for the indexed kinds a colour table of black and
 // white, then the given pixel bytes.
@@ -49,16 +47,16 @@ Bytes claiming(std::int32_t width, std::int32_t height, int bpp, std::uint32_t c
     Bytes b(54 + table, 0);
     b[0] = 'B';
     b[1] = 'M';
-    put32(b, 10, std::uint32_t(54 + table));
-    put32(b, 14, 40);
-    put32(b, 18, std::uint32_t(width));
-    put32(b, 22, std::uint32_t(height));
+    write_le(b, 10, std::uint32_t(54 + table), 4);
+    write_le(b, 14, 40, 4);
+    write_le(b, 18, std::uint32_t(width), 4);
+    write_le(b, 22, std::uint32_t(height), 4);
     b[26] = 1;
     b[28] = std::uint8_t(bpp);
-    put32(b, 30, compression);
+    write_le(b, 30, compression, 4);
     if (table != 0) {
-        put32(b, 46, 2);
-        put32(b, 58, 0xFFFFFF);
+        write_le(b, 46, 2, 4);
+        write_le(b, 58, 0xFFFFFF, 4);
     }
     b.insert(b.end(), pixels.begin(), pixels.end());
     return b;

@@ -7,22 +7,21 @@
 #include <fstream>
 #include <limits>
 
+#include "support/little_endian.h"
 #include "support/temp_dir.h"
 
 namespace vellumar {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testing::append_le;
 
-void put(Bytes& b, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b.push_back(std::uint8_t(v >> (8 * i)));
-}
 void put_id(Bytes& b, const char* id) { b.insert(b.end(), id, id + 4); }
 
 Bytes chunk(const char* id, const Bytes& body, std::uint32_t declared = 0) {
     Bytes b;
     put_id(b, id);
-    put(b, declared ? declared : std::uint32_t(body.size()), 4);
+    append_le(b, declared ? declared : std::uint32_t(body.size()), 4);
     b.insert(b.end(), body.begin(), body.end());
     if (body.size() % 2) b.push_back(0);
     return b;
@@ -40,17 +39,17 @@ struct Fmt {
 Bytes fmt_chunk(const Fmt& f) {
     Bytes b;
     const int align = f.align >= 0 ? f.align : f.channels * f.bits / 8;
-    put(b, f.tag, 2);
-    put(b, f.channels, 2);
-    put(b, f.rate, 4);
-    put(b, f.rate * std::uint32_t(align), 4);
-    put(b, std::uint32_t(align), 2);
-    put(b, f.bits, 2);
+    append_le(b, f.tag, 2);
+    append_le(b, f.channels, 2);
+    append_le(b, f.rate, 4);
+    append_le(b, f.rate * std::uint32_t(align), 4);
+    append_le(b, std::uint32_t(align), 2);
+    append_le(b, f.bits, 2);
     if (f.tag == 0xFFFE) {
-        put(b, 22, 2);      // extension size
-        put(b, f.bits, 2);  // valid bits
-        put(b, 0, 4);       // channel mask
-        put(b, f.sub_tag, 2);
+        append_le(b, 22, 2);      // extension size
+        append_le(b, f.bits, 2);  // valid bits
+        append_le(b, 0, 4);       // channel mask
+        append_le(b, f.sub_tag, 2);
         b.insert(b.end(), 14, 0);  // rest of the GUID
     }
     return chunk("fmt ", b);
@@ -62,7 +61,7 @@ Bytes riff(const std::vector<Bytes>& chunks) {
     for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
     Bytes b;
     put_id(b, "RIFF");
-    put(b, std::uint32_t(body.size()), 4);
+    append_le(b, std::uint32_t(body.size()), 4);
     b.insert(b.end(), body.begin(), body.end());
     return b;
 }
@@ -71,7 +70,7 @@ Bytes wave(const Fmt& f, const Bytes& data) { return riff({fmt_chunk(f), chunk("
 
 Bytes le16(std::initializer_list<int> samples) {
     Bytes b;
-    for (int s : samples) put(b, std::uint32_t(std::uint16_t(std::int16_t(s))), 2);
+    for (int s : samples) append_le(b, std::uint32_t(std::uint16_t(std::int16_t(s))), 2);
     return b;
 }
 
@@ -80,7 +79,7 @@ Bytes floats(std::initializer_list<float> values) {
     for (float v : values) {
         std::uint32_t raw;
         std::memcpy(&raw, &v, 4);
-        put(b, raw, 4);
+        append_le(b, raw, 4);
     }
     return b;
 }

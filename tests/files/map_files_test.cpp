@@ -6,6 +6,7 @@
 
 #include "files/map_preview.h"
 #include "support/fake_ports.h"
+#include "support/little_endian.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 
@@ -50,10 +51,8 @@ TEST(MapFiles, UnreadableOrTooLargeBitmapsLeaveTheBoardUnchanged) {
     // A header that claims 40000 pixels a side.
     std::vector<std::uint8_t> header(54, 0);
     header[0] = 'B', header[1] = 'M', header[10] = 54, header[14] = 40;
-    auto put32 = [&](int at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) header[at + i] = std::uint8_t(v >> (8 * i));
-    };
-    put32(18, 40000), put32(22, 40000);
+    testing::write_le(header, 18, 40000, 4);
+    testing::write_le(header, 22, 40000, 4);
     header[26] = 1, header[28] = 24;
     {
         std::ofstream out(dir.file("huge.bmp"), std::ios::binary);
