@@ -11,6 +11,7 @@
 
 #include "board/save_load_folder.h"
 #include "support/fake_ports.h"
+#include "support/file_contents.h"
 #include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
@@ -19,12 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FakeDialogs;
+using testing::read_file;
 using testing::TempDir;
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A program folder with its asset folders, and an empty place for the user's data.
 struct Folders {

@@ -5,26 +5,19 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "board/text_files.h"
 #include "support/fake_ports.h"
+#include "support/file_contents.h"
 #include "support/temp_dir.h"
 
 namespace vellumar {
 namespace {
 
 using testing::FakeDialogs;
+using testing::read_file;
 using testing::TempDir;
-
-void write_file(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::write_file;
 
 TEST(SaveLoadFolder, StartupFolderFromPathTxt) {
     struct Case {

@@ -4,24 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "support/file_contents.h"
 #include "support/file_size_limit.h"
 #include "support/little_endian.h"
 #include "support/ordinary_user.h"
 #include "support/picture_pixels.h"
+#include "support/temp_dir.h"
 
 namespace vellumar {
 namespace {
@@ -29,6 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using testing::append_le;
+using testing::read_file;
+using testing::write_file;
 
 // ---- Building small bitmaps byte by byte ---------------------------------------------------
 
@@ -588,33 +589,9 @@ TEST(BmpEncode, TheEmptyPictureIsRefused) { EXPECT_THROW(encode_bmp(Picture()), 
 
 class BmpFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // Parameterised tests have a '/' in their name; one flat folder per test.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir_ = fs::temp_directory_path() /
-               ("vellumar_bmp_test_" + std::to_string(getpid()) + "_" + name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
-    std::string file(const std::string& name) const { return (dir_ / name).string(); }
-    std::set<std::string> listing() const {
-        std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename());
-        return names;
-    }
-    static void write_text(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string read_text(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    vellumar::testing::TempDir dir;
+
+    std::string file(const std::string& name) const { return dir.file(name); }
     static std::string save_error(const std::string& path) {
         try {
             save_bmp(noisy_picture(3, 2, 8), path);
@@ -631,23 +608,21 @@ protected:
         }
         return "(no error)";
     }
-
-    fs::path dir_;
 };
 
 TEST_F(BmpFiles, SaveThenLoadGivesThePictureBack) {
     const Picture picture = noisy_picture(5, 3, 99);
     save_bmp(picture, file("map.bmp"));
     EXPECT_TRUE(load_bmp(file("map.bmp")).same_pixels(picture));
-    EXPECT_EQ(listing(), (std::set<std::string>{"map.bmp"}));
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"map.bmp"}));
 }
 
 TEST_F(BmpFiles, SaveReplacesAnOldFile) {
-    write_text(file("map.bmp"), "old contents");
+    write_file(file("map.bmp"), "old contents");
     const Picture picture = noisy_picture(3, 3, 5);
     save_bmp(picture, file("map.bmp"));
     EXPECT_TRUE(load_bmp(file("map.bmp")).same_pixels(picture));
-    EXPECT_EQ(listing(), (std::set<std::string>{"map.bmp"}));
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"map.bmp"}));
 }
 
 TEST_F(BmpFiles, LoadReportsEachKindOfFailure) {
@@ -655,13 +630,13 @@ TEST_F(BmpFiles, LoadReportsEachKindOfFailure) {
     EXPECT_EQ(load_error(file("missing.bmp")), "The file could not be found.");
     fs::create_directory(file("folder.bmp"));
     EXPECT_NE(load_error(file("folder.bmp")).find("folder"), std::string::npos);
-    write_text(file("notes.bmp"), "hello, this is text");
+    write_file(file("notes.bmp"), "hello, this is text");
     EXPECT_EQ(load_error(file("notes.bmp")), "The file is not a bitmap.");
 }
 
 TEST_F(BmpFiles, LoadRefusesAFileFarLargerThanTheLimitsAllow) {
     // Sparse, so the test costs no disk; the size alone must condemn it.
-    write_text(file("huge.bmp"), "BM");
+    write_file(file("huge.bmp"), "BM");
     fs::resize_file(file("huge.bmp"), std::uintmax_t(64) << 20);
     EXPECT_NE(load_error(file("huge.bmp"), {.max_side = 16, .max_pixels = 256}).find("too large"),
               std::string::npos);
@@ -689,13 +664,13 @@ TEST_F(BmpFiles, LoadReportsAReadErrorAsOne) {
 // Any name the folder takes can be saved under: the temporary file beside it must not need
 // more room than the name itself.
 TEST_F(BmpFiles, NamesUpToTheFoldersLimitAreSaved) {
-    const long name_max = pathconf(dir_.c_str(), _PC_NAME_MAX);
+    const long name_max = pathconf(dir.path().c_str(), _PC_NAME_MAX);
     ASSERT_GT(name_max, 16);
     for (long length : {name_max - 13, name_max - 12, name_max - 1, name_max}) {
         const std::string name = std::string(std::size_t(length) - 4, 'm') + ".bmp";
         ASSERT_EQ(save_error(file(name)), "(no error)") << length;
         EXPECT_TRUE(load_bmp(file(name)).same_pixels(noisy_picture(3, 2, 8))) << length;
-        EXPECT_EQ(listing(), (std::set<std::string>{name})) << length;
+        EXPECT_EQ(dir.names(), (std::set<std::string>{name})) << length;
         fs::remove(file(name));
     }
 }
@@ -712,9 +687,9 @@ TEST_F(BmpFiles, ASavedFileHasTheUsualPermissions) {
 }
 
 TEST_F(BmpFiles, ANameLongerThanTheFolderTakesIsRefusedForWhatItIs) {
-    const long name_max = pathconf(dir_.c_str(), _PC_NAME_MAX);
+    const long name_max = pathconf(dir.path().c_str(), _PC_NAME_MAX);
     ASSERT_GT(name_max, 16);
-    write_text(file("keep.txt"), "precious");
+    write_file(file("keep.txt"), "precious");
     const std::string error =
         save_error(file(std::string(std::size_t(name_max) - 3, 'm') + ".bmp"));
     EXPECT_NE(
@@ -722,7 +697,7 @@ TEST_F(BmpFiles, ANameLongerThanTheFolderTakesIsRefusedForWhatItIs) {
                    std::to_string(name_max) + " this folder allows"),
         std::string::npos)
         << error;
-    EXPECT_EQ(listing(), (std::set<std::string>{"keep.txt"}));
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"keep.txt"}));
 }
 
 struct FailingSave {
@@ -734,9 +709,9 @@ struct FailingSave {
 class BmpFailingSave : public BmpFiles, public ::testing::WithParamInterface<FailingSave> {};
 
 TEST_P(BmpFailingSave, LeavesEverythingAsItWas) {
-    write_text(file("keep.txt"), "precious");
+    write_file(file("keep.txt"), "precious");
     fs::create_directory(file("folder.bmp"));
-    const auto before = listing();
+    const auto before = dir.names();
     try {
         save_bmp(noisy_picture(4, 4, 3), file(GetParam().target));
         FAIL() << "the save should fail";
@@ -744,8 +719,8 @@ TEST_P(BmpFailingSave, LeavesEverythingAsItWas) {
         EXPECT_NE(std::string(e.what()).find(GetParam().message_part), std::string::npos)
             << e.what();
     }
-    EXPECT_EQ(listing(), before);
-    EXPECT_EQ(read_text(file("keep.txt")), "precious");
+    EXPECT_EQ(dir.names(), before);
+    EXPECT_EQ(read_file(file("keep.txt")), "precious");
     EXPECT_TRUE(fs::is_directory(file("folder.bmp")));
 }
 
@@ -758,10 +733,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BmpFiles, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
-    write_text(file("map.bmp"), "old contents");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+    write_file(file("map.bmp"), "old contents");
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
     const std::optional<bool> refused = vellumar::testing::as_ordinary_user([&] {
         try {
             save_bmp(noisy_picture(2, 2, 1), file("map.bmp"));
@@ -771,16 +746,16 @@ TEST_F(BmpFiles, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
         std::cerr << "the save went through\n";
         return false;
     });
-    fs::permissions(dir_, fs::perms::owner_all);
+    fs::permissions(dir.path(), fs::perms::owner_all);
     if (!refused) GTEST_SKIP() << "cannot become an ordinary user here";
     EXPECT_TRUE(*refused);
-    EXPECT_EQ(read_text(file("map.bmp")), "old contents");
-    EXPECT_EQ(listing(), (std::set<std::string>{"map.bmp"}));
+    EXPECT_EQ(read_file(file("map.bmp")), "old contents");
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"map.bmp"}));
 }
 
 // A file size limit makes the write fail part way, as a full disk would.
 TEST_F(BmpFiles, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoTemporary) {
-    write_text(file("map.bmp"), "old contents");
+    write_file(file("map.bmp"), "old contents");
     std::optional<std::string> error;
     {
         vellumar::testing::FileSizeLimit limit(4096);
@@ -794,14 +769,14 @@ TEST_F(BmpFiles, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoTemporary) {
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("the disk is full or the folder cannot be written"), std::string::npos)
         << *error;
-    EXPECT_EQ(read_text(file("map.bmp")), "old contents");
-    EXPECT_EQ(listing(), (std::set<std::string>{"map.bmp"}));
+    EXPECT_EQ(read_file(file("map.bmp")), "old contents");
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"map.bmp"}));
 }
 
 TEST_F(BmpFiles, SavingTheEmptyPictureKeepsTheOldFile) {
-    write_text(file("map.bmp"), "old contents");
+    write_file(file("map.bmp"), "old contents");
     EXPECT_THROW(save_bmp(Picture(), file("map.bmp")), BmpError);
-    EXPECT_EQ(read_text(file("map.bmp")), "old contents");
+    EXPECT_EQ(read_file(file("map.bmp")), "old contents");
 }
 
 }  // namespace

@@ -7,14 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/bmp_file.h"
+#include "support/file_contents.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -61,31 +59,16 @@ extern "C" int fsync(int fd) {
 namespace vellumar {
 namespace {
 
+using testing::read_file;
 using testing::TempDir;
+using testing::write_file;
 
 const Picture kPicture(3, 2, {1, 2, 3, 4, 5, 6});
-
-void write_text(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::set<std::string> listing(const TempDir& dir) {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
-        names.insert(e.path().filename());
-    }
-    return names;
-}
 
 TEST(BmpFlush, TheNewFileIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
     TempDir dir;
     FlushWatch seen{.target = dir.file("map.bmp")};
-    write_text(seen.target, "old contents");
+    write_file(seen.target, "old contents");
     const ino_t old_inode = inode_at(seen.target);
     watch = &seen;
     save_bmp(kPicture, seen.target);
@@ -108,7 +91,7 @@ TEST(BmpFlush, AFailedFlushIsAFailedSave) {
         TempDir dir;
         FlushWatch seen{
             .target = dir.file("map.bmp"), .fail_file = file_fails, .fail_folder = !file_fails};
-        write_text(seen.target, "old contents");
+        write_file(seen.target, "old contents");
         watch = &seen;
         std::string error;
         try {
@@ -119,10 +102,10 @@ TEST(BmpFlush, AFailedFlushIsAFailedSave) {
         watch = nullptr;
         EXPECT_NE(error.find("the disk did not confirm"), std::string::npos)
             << file_fails << ": " << error;
-        EXPECT_EQ(listing(dir), (std::set<std::string>{"map.bmp"})) << file_fails;
+        EXPECT_EQ(dir.names(), (std::set<std::string>{"map.bmp"})) << file_fails;
         // Once renamed, the old file is gone; a failed flush of the file itself keeps it.
         if (file_fails) {
-            EXPECT_EQ(read_text(seen.target), "old contents");
+            EXPECT_EQ(read_file(seen.target), "old contents");
         }
     }
 }

@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
+#include <set>
 
 #include "support/fake_ports.h"
+#include "support/file_contents.h"
 #include "support/file_size_limit.h"
 #include "support/png_reading.h"
 #include "support/temp_dir.h"
@@ -22,6 +21,7 @@ namespace {
 
 using testing::FakeDialogs;
 using testing::TempDir;
+using testing::write_file;
 
 Picture board_of(int width, int height, const std::function<ColorRef(int, int)>& color) {
     std::vector<ColorRef> pixels(std::size_t(width) * height);
@@ -45,12 +45,8 @@ ColorRef lattice_color(int x, int y, int count) {
 }
 
 std::vector<std::uint8_t> read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void write_text(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+    const std::string bytes = testing::read_file(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 int distance(ColorRef a, ColorRef b) {
@@ -239,7 +235,7 @@ TEST(GameMapPng, LibpngReadsAnEightBitPaletteImage) {
 
 TEST(GameMapFile, ExportWritesThePngAndReplacesAnOldFile) {
     TempDir dir;
-    write_text(dir.file("map.png"), "old contents");
+    write_file(dir.file("map.png"), "old contents");
     const Picture board = board_of(700, 40, [](int x, int y) {
         return is_hole(x, y) ? colors::black : lattice_color(x, y, 300);
     });
@@ -247,13 +243,13 @@ TEST(GameMapFile, ExportWritesThePngAndReplacesAnOldFile) {
     EXPECT_EQ(map.width, 696);
     EXPECT_EQ(map.height, 40);
     EXPECT_EQ(read_bytes(dir.file("map.png")), encode_game_png(map));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"map.png"}));
 }
 
 // A file size limit makes the write fail part way, as a full disk would.
 TEST(GameMapFile, AFailedWriteKeepsTheOldFile) {
     TempDir dir;
-    write_text(dir.file("map.png"), "old contents");
+    write_file(dir.file("map.png"), "old contents");
     std::string error;
     {
         testing::FileSizeLimit limit(4096);
@@ -266,9 +262,8 @@ TEST(GameMapFile, AFailedWriteKeepsTheOldFile) {
     }
     EXPECT_NE(error.find("The colour map cannot be saved: the disk is full"), std::string::npos)
         << error;
-    const std::vector<std::uint8_t> old = read_bytes(dir.file("map.png"));
-    EXPECT_EQ(std::string(old.begin(), old.end()), "old contents");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_EQ(testing::read_file(dir.file("map.png")), "old contents");
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"map.png"}));
 }
 
 class ExportForGame : public ::testing::Test {
@@ -321,7 +316,7 @@ TEST_F(ExportForGame, CancellingWritesNothingAndSaysNothing) {
     EXPECT_FALSE(export_for_game(mapstore, dir.path().string(), dialogs));
     EXPECT_EQ(dialogs.file_requests.size(), 1u);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+    EXPECT_TRUE(dir.names().empty());
 }
 
 TEST_F(ExportForGame, AFailureNamesTheFileAndTheReason) {

@@ -11,6 +11,7 @@
 #include "core/ui/surface_view.h"
 #include "shell/ui/click_label.h"
 #include "shell/ui/image_button.h"
+#include "support/file_contents.h"
 #include "support/main_window_fixture.h"
 
 namespace vellumar {
@@ -280,9 +281,7 @@ TEST_F(Settings, BrowseChoosesAFolderIntoPathTxt) {
         5000));
     click(chooser->findChild<QPushButton*>("OKButton"));
     EXPECT_EQ(find<QLineEdit>("txtSaveLoad")->text(), target);
-    std::ifstream in(app.path("path.txt"), std::ios::binary);
-    std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(contents, target.toStdString() + "\r\n");
+    EXPECT_EQ(testing::read_file(app.path("path.txt")), target.toStdString() + "\r\n");
 }
 
 using Look = MainWindowFixture;
