@@ -101,6 +101,13 @@ protected:
         tileset->run_restore_step_now();
         return tileset->findChild<QWidget*>("background");
     }
+
+    // Picks the tile under `at` of a tile-set window's bitmap with `button`. The square
+    // follows the pointer, so the pointer moves there first.
+    void pick_tile(QWidget* bitmap, QPoint at, Qt::MouseButton button) {
+        move_over(bitmap, at);
+        QTest::mouseClick(bitmap, button, {}, at);
+    }
 };
 
 }  // namespace vellumar::testing

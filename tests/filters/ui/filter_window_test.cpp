@@ -219,8 +219,7 @@ TEST_F(FilterWindowTest, InvertStampRemoveStampThroughTheWindow) {
     load();
     QWidget* bitmap = open_first_tileset("Noise.bmp");
     ASSERT_NE(bitmap, nullptr);
-    testing::move_over(bitmap, {60, 10});
-    QTest::mouseClick(bitmap, Qt::RightButton, {}, {60, 10});  // the tile at (54, 4)
+    pick_tile(bitmap, {60, 10}, Qt::RightButton);  // the tile at (54, 4)
     window->close_tileset_window();
     auto picked = [&](int x, int y) { return tiles.at(54 + x, 4 + y); };
     ASSERT_EQ(slot(SlotSide::Right).store.get_pixel(5, 7), picked(5, 7));

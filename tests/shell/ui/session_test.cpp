@@ -25,10 +25,8 @@ TEST_F(Session, FirstMapFromTileSetToSavedBitmap) {
     ASSERT_NE(bitmap, nullptr);
 
     // Left: the tile at cell (1, 0), corner (54, 4); right: cell (0, 1), corner (4, 54).
-    QTest::mouseMove(bitmap, {60, 10});
-    QTest::mouseClick(bitmap, Qt::LeftButton, {}, {60, 10});
-    QTest::mouseMove(bitmap, {10, 60});
-    QTest::mouseClick(bitmap, Qt::RightButton, {}, {10, 60});
+    pick_tile(bitmap, {60, 10}, Qt::LeftButton);
+    pick_tile(bitmap, {10, 60}, Qt::RightButton);
     window->close_tileset_window();
 
     // Stamp both, then a third that undo takes back and redo brings again.

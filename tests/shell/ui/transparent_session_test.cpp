@@ -44,8 +44,7 @@ TEST_F(TransparentSession, RockStampedOverGroundTurnedAndFlipped) {
 
     // The ground on the right button; then magenta locked from the rock's corner, and the
     // rock on the left button.
-    testing::move_over(bitmap, {60, 10});
-    QTest::mouseClick(bitmap, Qt::RightButton, {}, {60, 10});
+    pick_tile(bitmap, {60, 10}, Qt::RightButton);
     QTest::mouseClick(find("rightclick"), Qt::RightButton);  // the right slot's panels
     ASSERT_TRUE(find("frmCustomR")->isVisible());
     QTest::mouseClick(tileset->findChild<QWidget*>("lblMasking"), Qt::LeftButton);

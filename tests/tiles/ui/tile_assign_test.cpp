@@ -190,8 +190,7 @@ TEST_F(TileAssignTest, PickedTileShowsInTheSlotDisplay) {
     tiles->run_restore_step_now();
     auto* bitmap = tiles->findChild<QWidget*>("background");
     ASSERT_NE(bitmap, nullptr);
-    QTest::mouseMove(bitmap, QPoint(60, 10));
-    QTest::mouseClick(bitmap, Qt::RightButton, {}, QPoint(60, 10));
+    pick_tile(bitmap, {60, 10}, Qt::RightButton);
     Picture rock = load_bmp(dir.file("Tiles/Rock.bmp"));
     EXPECT_EQ(window->tile_slots().right.display.get_pixel(0, 0), rock.at(54, 4));
     EXPECT_EQ(window->tile_slots().right.store.get_pixel(47, 47), rock.at(54 + 47, 4 + 47));
