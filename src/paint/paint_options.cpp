@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/number_rules.h"
+#include "paint/board_pen.h"
 
 namespace vellumar {
 
@@ -53,16 +54,6 @@ const ToolButton* find_tool_button(int index) {
     return nullptr;
 }
 
-void set_draw_width(Board& board, int width) {
-    board.map.set_draw_width(width);
-    board.mapstore.set_draw_width(width);
-}
-
-void set_fill_style(Board& board, int style) {
-    board.map.set_fill_style(FillStyle(style));
-    board.mapstore.set_fill_style(FillStyle(style));
-}
-
 bool eraser_active(const PaintState& paint) { return paint.active_tool == PaintTool::Eraser; }
 
 // The width the board draws with for the current brush: the eraser is wider.
@@ -93,7 +84,8 @@ void select_tool(int index, PaintContext& c) {
     const ToolButton* button = find_tool_button(index);
     if (!button) return;
     c.paint.active_tool.reset();
-    set_draw_width(c.board, brush_width(c.editor.brush_size));
+    BoardPen pen(c.board);
+    pen.set_draw_width(brush_width(c.editor.brush_size));
     c.paint.active_tool = button->tool;
     switch (button->tool) {
         case PaintTool::FreeLine:
@@ -103,23 +95,22 @@ void select_tool(int index, PaintContext& c) {
         case PaintTool::Circle:
         case PaintTool::Ellipse:
         case PaintTool::Rectangle:
-            set_fill_style(c.board, int(FillStyle::Transparent));
+            pen.set_fill_style(FillStyle::Transparent);
             load_tool_value(c.paint, index);
             break;
         case PaintTool::FilledRectangle:
-            c.board.map.set_fill_color(c.editor.paint_color_right);
-            c.board.mapstore.set_fill_color(c.editor.paint_color_right);
+            pen.set_fill_color(c.editor.paint_color_right);
             [[fallthrough]];
         case PaintTool::FilledCircle:
         case PaintTool::FilledEllipse:
-            set_fill_style(c.board, c.paint.fill_type);
+            pen.set_fill_style(FillStyle(c.paint.fill_type));
             load_tool_value(c.paint, index);
             break;
         case PaintTool::FloodFill:
-            set_fill_style(c.board, c.paint.fill_type);
+            pen.set_fill_style(FillStyle(c.paint.fill_type));
             break;
         case PaintTool::Eraser:
-            set_draw_width(c.board, tool_width(c.editor, c.paint));
+            pen.set_draw_width(tool_width(c.editor, c.paint));
             break;
         case PaintTool::Point:
         case PaintTool::StraightLine:
@@ -158,12 +149,12 @@ bool apply_ripple_answer(int number, const std::string& answer, PaintState& pain
 void select_brush_option(int index, EditorState& state, Board& board) {
     int size = kBrushOptionSizes[index];
     state.brush_size = float(size);
-    set_draw_width(board, size);
+    BoardPen(board).set_draw_width(size);
 }
 
 std::string select_brush_option(int index, PaintContext& c) {
     select_brush_option(index, c.editor, c.board);
-    set_draw_width(c.board, tool_width(c.editor, c.paint));
+    BoardPen(c.board).set_draw_width(tool_width(c.editor, c.paint));
     return std::to_string(kBrushOptionSizes[index]);
 }
 
@@ -173,13 +164,13 @@ bool brush_size_typed(const std::string& text, PaintContext& c) {
     const float size = float(*number);  // brush_size is single precision
     if (!(size > 0) || !std::isfinite(size)) return false;
     c.editor.brush_size = size;
-    set_draw_width(c.board, tool_width(c.editor, c.paint));
+    BoardPen(c.board).set_draw_width(tool_width(c.editor, c.paint));
     return true;
 }
 
 void select_fill_type(int index, PaintState& paint, Board& board) {
     paint.fill_type = kFillTypes[index];
-    set_fill_style(board, paint.fill_type);
+    BoardPen(board).set_fill_style(FillStyle(paint.fill_type));
 }
 
 ColorRef choose_paint_color(SlotSide side, PaintContext& c) {
