@@ -158,12 +158,13 @@ void Surface::draw_circle(double cx, double cy, double radius, std::optional<Col
     }
     const RunPainter inside(fill_color_, draw_mode_, fill_style_);
     const RunPainter outline(color.value_or(fore_color_), draw_mode_);
-    TileRowWriter writer = row_writer(area);
-    for (const EllipseRow& row : rows) {
-        if (!inside.paints_nothing()) inside.paint(writer, row.y, row.fill.x0, row.fill.x1);
-        outline.paint(writer, row.y, row.left.x0, row.left.x1);
-        outline.paint(writer, row.y, row.right.x0, row.right.x1);
-    }
+    write_rows(area, [&](TileRowWriter& writer) {
+        for (const EllipseRow& row : rows) {
+            if (!inside.paints_nothing()) inside.paint(writer, row.y, row.fill.x0, row.fill.x1);
+            outline.paint(writer, row.y, row.left.x0, row.left.x1);
+            outline.paint(writer, row.y, row.right.x0, row.right.x1);
+        }
+    });
 }
 
 void Surface::flood_fill(int x, int y, ColorRef color) {

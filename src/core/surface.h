@@ -142,12 +142,15 @@ public:
         drawing_->for_each_tile_in(
             inside, [&](const Rect& rect, const Tile& tile) { fn(rect, tile.pixels()); });
     }
-    // For painting many rows at once: `area` is recorded as changed; the writer then takes
-    // rows inside the surface and inside `area`, copying shared tiles as it goes. Valid until
-    // the surface is next given a picture, cleared or resized.
-    TileRowWriter row_writer(const Rect& area) {
+    // For painting many rows at once: `area` is recorded as changed, then fn(TileRowWriter&)
+    // writes rows inside the surface and inside `area`, copying shared tiles as it goes. The
+    // writer lives only for the call: it remembers tiles it has unshared, and a blit, commit
+    // or snapshot from the surface in the meantime would share them again.
+    template <typename Fn>
+    void write_rows(const Rect& area, Fn&& fn) {
         damage_ = damage_.united(area.intersected(bounds()));
-        return TileRowWriter(drawing_);
+        TileRowWriter writer(drawing_);
+        fn(writer);
     }
 
     // Which storage holds pixel (x, y), to tell shared pixels from copies; null outside.
