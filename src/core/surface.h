@@ -187,6 +187,15 @@ private:
                      int sx, int sy, RasterOp op);
 };
 
+// The horizontal and vertical radii of the ellipse draw_circle draws for a radius and an
+// aspect (vertical over horizontal, 1 when absent): below 1 the radius is the horizontal one,
+// otherwise the vertical one. Signs are dropped; not finite when an input is not.
+struct EllipseRadii {
+    double rx;
+    double ry;
+};
+EllipseRadii ellipse_radii(double radius, std::optional<double> aspect);
+
 // destination's picture := a copy of source's drawing (then the drawing shows it).
 // The two may be the same surface.
 void commit(Surface& destination, const Surface& source);
