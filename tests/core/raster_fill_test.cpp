@@ -144,14 +144,14 @@ TEST(RasterFillTest, FillColourEqualToTheTargetChangesNothing) {
 }
 
 TEST(RasterFillTest, StartOutsideOrOnAnotherColourDoesNothing) {
+    // The last four: what get_pixel reads outside, and colours with their top byte set, are
+    // no pixel's colour, not the colour of their low 24 bits.
     const struct {
         int x, y;
         ColorRef color;
     } starts[] = {{-1, 5, colors::black}, {40, 5, colors::black}, {5, -1, colors::black},
                   {5, 30, colors::black}, {5, 5, colors::white},  {20, 10, colors::black},
-                  // What get_pixel reads outside, and colours with their top byte set, are
-                  // no pixel's colour, not the colour of their low 24 bits.
-                  {5, 5, kNoPixel}, {32, 22, kNoPixel}, {5, 5, 0xFF000000u},
+                  {5, 5, kNoPixel},       {32, 22, kNoPixel},     {5, 5, 0xFF000000u},
                   {20, 10, 0x0100FF00u}};
     for (const auto& start : starts) {
         Surface s(40, 30);
