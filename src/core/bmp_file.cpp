@@ -12,6 +12,7 @@
 
 #include "core/file_bytes.h"
 #include "core/file_replace.h"
+#include "core/little_endian.h"
 
 namespace vellumar {
 
@@ -38,24 +39,6 @@ enum Compression : std::uint32_t {
 
 [[noreturn]] void fail_damaged(const std::string& what) {
     fail("The bitmap is damaged: " + what + ".");
-}
-
-std::uint16_t read16(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint16_t(b[at] | (b[at + 1] << 8));
-}
-
-std::uint32_t read32(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) |
-           (std::uint32_t(b[at + 2]) << 16) | (std::uint32_t(b[at + 3]) << 24);
-}
-
-void write16(std::uint8_t* p, std::uint16_t v) {
-    p[0] = std::uint8_t(v);
-    p[1] = std::uint8_t(v >> 8);
-}
-
-void write32(std::uint8_t* p, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = std::uint8_t(v >> (8 * i));
 }
 
 std::string describe_size(std::int64_t width, std::int64_t height) {

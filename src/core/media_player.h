@@ -14,9 +14,9 @@ public:
     // How many times in a row the source plays (1 by default).
     virtual void set_play_count(int count) = 0;
     virtual void set_muted(bool muted) = 0;
-    // Stops playing and releases the source.
+    // Stops playing and closes the output; the source is kept for play().
     virtual void stop() = 0;
-    // Plays the last source again from its start.
+    // Plays the last source again from its start (after stop(), the music switched back on).
     virtual void play() = 0;
 };
 

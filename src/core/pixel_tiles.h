@@ -317,7 +317,9 @@ private:
 // Writes row runs into the grid that `owner` holds as TileGrid::write_runs does, remembering
 // the unshared tiles of the band of tiles it last wrote, so that a shape painted row after
 // row looks each tile up once per band rather than once per run. Should the grid be shared
-// meanwhile (a picture taken of it), the next write copies it first and forgets the tiles.
+// meanwhile (a picture taken of it), the next write copies it first and forgets the tiles;
+// tiles shared out of the grid one by one (a blit's copy of whole tiles) go unseen, so a
+// writer lives for one painting step and nothing else uses the grid meanwhile.
 class TileRowWriter {
 public:
     explicit TileRowWriter(Shared<TileGrid>& owner)

@@ -142,7 +142,7 @@ private:
 SpanSet flood_region(const Surface& surface, int x, int y, ColorRef color) {
     const int height = surface.height();
     SpanSet region(surface.bounds());
-    if (!surface.bounds().contains(x, y)) return region;
+    if (!surface.bounds().contains(x, y) || (color & ~ColorRef(0xFFFFFF)) != 0) return region;
     TargetRuns runs(surface, color);
 
     auto first_reaching = [](std::vector<Run>& row, int x0) {

@@ -8,10 +8,11 @@
 
 namespace vellumar {
 
-// The pixels of exactly `color` (low 24 bits) joined to (x, y) through their left, right,
-// upper and lower neighbours on the surface's drawing. Empty when (x, y) is outside or has
-// another colour. Scanline search with an explicit stack, so a region the size of the whole
-// board needs no deep recursion.
+// The pixels of exactly `color` joined to (x, y) through their left, right, upper and lower
+// neighbours on the surface's drawing. Empty when (x, y) is outside or has another colour,
+// and for a value with any of the top eight bits set, such as the kNoPixel that get_pixel
+// reads outside a surface: no pixel has it. Scanline search with an explicit stack, so a
+// region the size of the whole board needs no deep recursion.
 SpanSet flood_region(const Surface& surface, int x, int y, ColorRef color);
 
 }  // namespace vellumar

@@ -76,8 +76,9 @@ void paint_spans(Surface& surface, const SpanSet& spans, ColorRef color, DrawMod
                  FillStyle pattern) {
     const RunPainter painter(color, mode, pattern);
     if (painter.paints_nothing() || spans.empty()) return;
-    TileRowWriter rows = surface.row_writer(spans.bounds());
-    for (const RowSpan& span : spans.spans()) painter.paint(rows, span.y, span.x0, span.x1);
+    surface.write_rows(spans.bounds(), [&](TileRowWriter& rows) {
+        for (const RowSpan& span : spans.spans()) painter.paint(rows, span.y, span.x0, span.x1);
+    });
 }
 
 }  // namespace vellumar

@@ -132,17 +132,9 @@ void Surface::draw_box(int x1, int y1, int x2, int y2, std::optional<ColorRef> c
 
 void Surface::draw_circle(double cx, double cy, double radius, std::optional<ColorRef> color,
                           std::optional<double> aspect) {
-    const double ratio = std::abs(aspect.value_or(1.0));
-    radius = std::abs(radius);
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius) ||
-        !std::isfinite(ratio)) {
+    const auto [rx, ry] = ellipse_radii(radius, aspect);
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) {
         return;
-    }
-    double rx = radius, ry = radius;
-    if (ratio < 1.0) {
-        ry = radius * ratio;
-    } else {
-        rx = radius / ratio;
     }
     // Row by row as the rows come: each pixel is in one run only, so the XOR pen changes it
     // once.
@@ -158,12 +150,13 @@ void Surface::draw_circle(double cx, double cy, double radius, std::optional<Col
     }
     const RunPainter inside(fill_color_, draw_mode_, fill_style_);
     const RunPainter outline(color.value_or(fore_color_), draw_mode_);
-    TileRowWriter writer = row_writer(area);
-    for (const EllipseRow& row : rows) {
-        if (!inside.paints_nothing()) inside.paint(writer, row.y, row.fill.x0, row.fill.x1);
-        outline.paint(writer, row.y, row.left.x0, row.left.x1);
-        outline.paint(writer, row.y, row.right.x0, row.right.x1);
-    }
+    write_rows(area, [&](TileRowWriter& writer) {
+        for (const EllipseRow& row : rows) {
+            if (!inside.paints_nothing()) inside.paint(writer, row.y, row.fill.x0, row.fill.x1);
+            outline.paint(writer, row.y, row.left.x0, row.left.x1);
+            outline.paint(writer, row.y, row.right.x0, row.right.x1);
+        }
+    });
 }
 
 void Surface::flood_fill(int x, int y, ColorRef color) {
@@ -216,6 +209,12 @@ Rect Surface::take_damage() {
 const void* Surface::storage_at(int x, int y) const {
     if (!bounds().contains(x, y)) return nullptr;
     return &drawing_->tile_at(x, y);
+}
+
+EllipseRadii ellipse_radii(double radius, std::optional<double> aspect) {
+    const double r = std::abs(radius), ratio = std::abs(aspect.value_or(1.0));
+    if (!std::isfinite(ratio)) return {ratio, ratio};
+    return ratio < 1.0 ? EllipseRadii{r, r * ratio} : EllipseRadii{r / ratio, r};
 }
 
 void commit(Surface& destination, const Surface& source) {

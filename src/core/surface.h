@@ -142,12 +142,15 @@ public:
         drawing_->for_each_tile_in(
             inside, [&](const Rect& rect, const Tile& tile) { fn(rect, tile.pixels()); });
     }
-    // For painting many rows at once: `area` is recorded as changed; the writer then takes
-    // rows inside the surface and inside `area`, copying shared tiles as it goes. Valid until
-    // the surface is next given a picture, cleared or resized.
-    TileRowWriter row_writer(const Rect& area) {
+    // For painting many rows at once: `area` is recorded as changed, then fn(TileRowWriter&)
+    // writes rows inside the surface and inside `area`, copying shared tiles as it goes. The
+    // writer lives only for the call: it remembers tiles it has unshared, and a blit, commit
+    // or snapshot from the surface in the meantime would share them again.
+    template <typename Fn>
+    void write_rows(const Rect& area, Fn&& fn) {
         damage_ = damage_.united(area.intersected(bounds()));
-        return TileRowWriter(drawing_);
+        TileRowWriter writer(drawing_);
+        fn(writer);
     }
 
     // Which storage holds pixel (x, y), to tell shared pixels from copies; null outside.
@@ -183,6 +186,15 @@ private:
     friend void blit(Surface& destination, int dx, int dy, int w, int h, const Surface& source,
                      int sx, int sy, RasterOp op);
 };
+
+// The horizontal and vertical radii of the ellipse draw_circle draws for a radius and an
+// aspect (vertical over horizontal, 1 when absent): below 1 the radius is the horizontal one,
+// otherwise the vertical one. Signs are dropped; not finite when an input is not.
+struct EllipseRadii {
+    double rx;
+    double ry;
+};
+EllipseRadii ellipse_radii(double radius, std::optional<double> aspect);
 
 // destination's picture := a copy of source's drawing (then the drawing shows it).
 // The two may be the same surface.

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/file_bytes.h"
+#include "core/little_endian.h"
 
 namespace vellumar {
 
@@ -17,15 +18,6 @@ constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 // A hostile header must not make us read or allocate without bound: a few minutes of
 // stereo at 48 kHz is far more than any cue or piece of music the program plays.
 constexpr std::uintmax_t kMaxFileSize = 256u << 20;
-
-std::uint16_t read16(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint16_t(b[at] | (b[at + 1] << 8));
-}
-
-std::uint32_t read32(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) |
-           (std::uint32_t(b[at + 2]) << 16) | (std::uint32_t(b[at + 3]) << 24);
-}
 
 bool has_id(std::span<const std::uint8_t> b, std::size_t at, const char* id) {
     return std::memcmp(b.data() + at, id, 4) == 0;
@@ -73,8 +65,7 @@ std::int16_t to16(const Format& f, const std::uint8_t* p) {
         default:
             break;
     }
-    const std::uint32_t raw = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
-                              (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+    const std::uint32_t raw = read32({p, 4}, 0);
     if (f.tag == kFormatPcm) return std::int16_t(raw >> 16);
     float value;
     std::memcpy(&value, &raw, sizeof value);

@@ -61,9 +61,7 @@ void BoardPen::circle(PointF center, float radius, ColorRef color, std::optional
     if (aspect) ratio = *aspect;
     board_.map.draw_circle(center.x, center.y, radius, color, ratio);
     board_.mapstore.draw_circle(center.x, center.y, radius, color, ratio);
-    // The radii as draw_circle takes them from the radius and the aspect.
-    const double r = std::abs(double(radius)), a = std::abs(ratio.value_or(1.0));
-    const double rx = a < 1 ? r : r / a, ry = a < 1 ? r * a : r;
+    const auto [rx, ry] = ellipse_radii(radius, ratio);
     if (!std::isfinite(rx) || !std::isfinite(ry)) return;
     touch(center.x - rx, center.y - ry, center.x + rx, center.y + ry);
 }

@@ -144,15 +144,19 @@ TEST(RasterFillTest, FillColourEqualToTheTargetChangesNothing) {
 }
 
 TEST(RasterFillTest, StartOutsideOrOnAnotherColourDoesNothing) {
+    // The last four: what get_pixel reads outside, and colours with their top byte set, are
+    // no pixel's colour, not the colour of their low 24 bits.
     const struct {
         int x, y;
         ColorRef color;
     } starts[] = {{-1, 5, colors::black}, {40, 5, colors::black}, {5, -1, colors::black},
                   {5, 30, colors::black}, {5, 5, colors::white},  {20, 10, colors::black},
-                  {5, 5, kNoPixel}};
+                  {5, 5, kNoPixel},       {32, 22, kNoPixel},     {5, 5, 0xFF000000u},
+                  {20, 10, 0x0100FF00u}};
     for (const auto& start : starts) {
         Surface s(40, 30);
         s.draw_box(15, 5, 25, 15, colors::green, true);
+        s.draw_box(30, 20, 35, 25, colors::white, true);
         s.set_fill_style(FillStyle::Solid);
         s.set_fill_color(colors::red);
         s.take_damage();

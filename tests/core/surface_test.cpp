@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,22 @@ TEST(SurfaceTest, CircleAspectSetsWhichRadiusIsGiven) {
         EXPECT_EQ(drawn_area(s, colors::black),
                   (Rect{40 - c.reach_x, 40 - c.reach_y, 2 * c.reach_x + 1, 2 * c.reach_y + 1}))
             << c.radius << " " << c.aspect.value_or(-1);
+    }
+}
+
+// A radius or an aspect that is not a number, or an infinite aspect, draws nothing at all,
+// not a line of zero width.
+TEST(SurfaceTest, CircleWithoutFiniteRadiiDrawsNothing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double radius;
+        double aspect;
+    } cases[] = {{10, inf}, {10, -inf}, {10, nan}, {inf, 0.5}, {inf, 0.0}, {nan, 1.0}};
+    for (const auto& c : cases) {
+        Surface s(80, 80);
+        s.draw_circle(40, 40, c.radius, colors::white, c.aspect);
+        EXPECT_TRUE(drawn_area(s, colors::black).empty()) << c.radius << " " << c.aspect;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "core/ui/surface_painting.h"
 
@@ -30,6 +31,10 @@ MouseButton to_buttons(Qt::MouseButtons b) {
     if (b & Qt::MiddleButton) bits |= int(MouseButton::Middle);
     return MouseButton(bits);
 }
+
+// The pixel under the pointer: the one whose square holds the position, so that a position
+// just left of or above the surface (a drag that has left it) is in column or row -1, not 0.
+float pixel_of(double coordinate) { return float(std::floor(coordinate)); }
 
 }  // namespace
 
@@ -63,17 +68,17 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
 
 void SurfaceView::mousePressEvent(QMouseEvent* event) {
     QPointF p = event->position();
-    emit mousePressed(to_button(event->button()), float(int(p.x())), float(int(p.y())));
+    emit mousePressed(to_button(event->button()), pixel_of(p.x()), pixel_of(p.y()));
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
     QPointF p = event->position();
-    emit mouseMoved(to_buttons(event->buttons()), float(int(p.x())), float(int(p.y())));
+    emit mouseMoved(to_buttons(event->buttons()), pixel_of(p.x()), pixel_of(p.y()));
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
     QPointF p = event->position();
-    emit mouseReleased(to_button(event->button()), float(int(p.x())), float(int(p.y())));
+    emit mouseReleased(to_button(event->button()), pixel_of(p.x()), pixel_of(p.y()));
 }
 
 void SurfaceView::keyPressEvent(QKeyEvent* event) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <vector>
 
 #include "core/ui/qt_colors.h"
 #include "support/test_pictures.h"
@@ -52,6 +55,38 @@ TEST(SurfaceView, ShowsEveryTileOfALargeSurface) {
     surface.draw_line(10, 120, 195, 3, colors::yellow);
     view.sync();
     check();
+}
+
+// Positions come as the pixel whose square holds the pointer, also on a scaled screen that
+// reports fractions and for a drag that has left the surface to the left or above.
+TEST(SurfaceView, ReportsThePixelUnderThePointer) {
+    Surface surface(40, 20);
+    SurfaceView view(surface);
+    std::vector<std::pair<float, float>> seen;
+    auto record = [&](MouseButton, float x, float y) { seen.emplace_back(x, y); };
+    QObject::connect(&view, &SurfaceView::mousePressed, record);
+    QObject::connect(&view, &SurfaceView::mouseMoved, record);
+    QObject::connect(&view, &SurfaceView::mouseReleased, record);
+    const struct {
+        QEvent::Type type;
+        QPointF at;
+        float x, y;
+    } cases[] = {{QEvent::MouseButtonPress, {3.7, 4.2}, 3, 4},
+                 {QEvent::MouseMove, {-0.5, 2.0}, -1, 2},
+                 {QEvent::MouseMove, {5.0, -0.25}, 5, -1},
+                 {QEvent::MouseMove, {-7.5, -3.0}, -8, -3},
+                 {QEvent::MouseButtonRelease, {39.9, 19.5}, 39, 19}};
+    for (const auto& c : cases) {
+        const Qt::MouseButtons held =
+            c.type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent event(c.type, c.at, view.mapToGlobal(c.at),
+                          c.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                          Qt::NoModifier);
+        seen.clear();
+        QCoreApplication::sendEvent(&view, &event);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0], std::make_pair(c.x, c.y)) << c.at.x() << "," << c.at.y();
+    }
 }
 
 TEST(SurfaceView, FunctionKeysKeepTheirOldCodes) {
