@@ -168,6 +168,9 @@ void TilesetWindow::run_restore_step_now() {
 }
 
 void TilesetWindow::store_into_open_slot() {
+    // The window is closing: a restore step still waiting must not run on it later, when
+    // the editor it restores into may be gone.
+    restored_ = true;
     int open = context_.state.open_tileset;
     if (open < 0 || open >= kTilesetSlotCount) return;
     model_.store_into(context_.tileset_slots[std::size_t(open)]);

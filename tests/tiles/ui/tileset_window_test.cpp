@@ -261,6 +261,20 @@ TEST(TilesetWindow, RestoreStepShowsTheSlotsAndSetsTheBarsOnce) {
     EXPECT_EQ(s.bar("scrSize")->value(), 70);
 }
 
+// A window closed before its restore step ran: the step never comes, so nothing is drawn
+// into the slots of an editor that may already be gone.
+TEST(TilesetWindow, AWindowClosedAtOnceNeverRunsItsRestoreStep) {
+    Session s;
+    s.tile_slots.left.store.set_pixel(10, 10, colors::red);
+    TilesetWindow& window = s.open(1);
+    QSignalSpy slots_changed(&window, &TilesetWindow::slotsChanged);
+    window.store_into_open_slot();
+    window.hide();
+    QTest::qWait(30);
+    EXPECT_EQ(slots_changed.count(), 0);
+    EXPECT_NE(s.tile_slots.left.display.get_pixel(10, 10), colors::red);
+}
+
 TEST(TilesetWindow, RestoringAnEqualValueLeavesTheSlotSurfacesAlone) {
     Session s;
     s.open_restored(0);
