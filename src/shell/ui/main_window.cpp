@@ -366,17 +366,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == settings_link_) {
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-            set_settings_link_colour(colors::green);
-            restore_slot_captions();
-            // A label passes its moves on to the panel, whose reset would undo this.
-            return event->type() == QEvent::MouseMove;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            settings_clicked();
-            return true;
-        }
-    } else if (watched == panel_picture_ && event->type() == QEvent::MouseMove) {
+    if (watched == panel_picture_ && event->type() == QEvent::MouseMove) {
         set_settings_link_colour(colors::orange);
         effects_panel_->underline_filter_settings(false);
         return true;  // the picture's own move, not the panel's

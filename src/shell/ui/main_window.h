@@ -234,7 +234,7 @@ private:
     QFrame* left_panel_ = nullptr;
     ImageButton* new_map_button_ = nullptr;
     QLabel* panel_picture_ = nullptr;  // Image14
-    QLabel* settings_link_ = nullptr;
+    ClickLabel* settings_link_ = nullptr;  // lblSettings
     QFrame* settings_shape_ = nullptr;
     QWidget* board_edges_[2] = {};  // Line1 (left), Line2 (top)
     ColorRef settings_link_colour_ = kNoPixel;
