@@ -254,6 +254,7 @@ void MainWindow::settings_clicked() {
     commit_board();
     settings_->show();
     settings_->raise();
+    if (!help_->isHidden()) help_->raise();  // the help panel stays over the settings
     sound_.play_cue("assign.wav");
     set_settings_link_colour(colors::orange);
 }

@@ -1,7 +1,9 @@
-// The "Settings" link: a click is a press and a release over the link.
+// The "Settings" link and the help panel over the settings panel: a click is a press and a
+// release over the link, and the help panel, once open, stays over the settings panel.
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QPushButton>
 
 #include "support/main_window_fixture.h"
 
@@ -46,6 +48,29 @@ TEST_F(SettingsLink, ComingUnderARestingPointerTurnsItGreen) {
     QEnterEvent enter(at, link->mapTo(window.get(), at), link->mapToGlobal(at));
     QApplication::sendEvent(link, &enter);
     EXPECT_EQ(window->settings_link_colour(), colors::green);
+}
+
+TEST_F(SettingsLink, TheHelpPanelStaysOverTheSettingsWhenTheLinkIsClickedAgain) {
+    load();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    click(find("lblSettings"));
+    click(find<QPushButton>("cmdHelp"));
+    QWidget* help = find("frmHelp");
+    ASSERT_TRUE(help->isVisible());
+    // Another panel opened over both, then the link again.
+    click(find<ImageButton>("imgassign"));
+    click(find("lblSettings"));
+    const QPoint middle = help->mapToGlobal(help->rect().center());
+    QWidget* seen = QApplication::widgetAt(middle);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(seen == help || help->isAncestorOf(seen)) << seen->objectName().toStdString();
+    // Closing the help panel shows the settings panel beneath it.
+    click(find<QPushButton>("Command2"));
+    seen = QApplication::widgetAt(middle);
+    QWidget* settings = find("frmSettings");
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(seen == settings || settings->isAncestorOf(seen))
+        << seen->objectName().toStdString();
 }
 
 }  // namespace
