@@ -205,12 +205,6 @@ void MainWindow::new_map_clicked() {
     new_map_frame_->raise();
 }
 
-void MainWindow::new_map_released() {
-    new_map_clicked();
-    new_map_button_->restore();
-    sound_.play_cue("new.wav");
-}
-
 void MainWindow::cancel_new_map_clicked() {
     board_view_->setEnabled(true);
     new_map_frame_->hide();

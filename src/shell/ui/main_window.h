@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 #include "board/app_dir.h"
 #include "board/board.h"
@@ -109,9 +110,11 @@ private:
     void build_paint_panel();
     void build_panels();
     void build_tile_controls();
-    // An image button of the left panel, and its pressed image, at height y.
+    // An image button of the left panel, and its pressed image, at height y. Its release
+    // runs `operation`, shows the top picture again and plays `cue`.
     ImageButton* add_image_button(const QString& name, const QString& pressed_name,
-                                  ButtonGlyph glyph, const QString& caption, int y);
+                                  ButtonGlyph glyph, const QString& caption, int y,
+                                  std::function<void()> operation, const char* cue);
     void build_top_bar();
     void build_file_buttons();
     // The command buttons the image buttons stand for, out of sight beyond the panel.
@@ -123,7 +126,6 @@ private:
 
     // Handlers, one per control and event.
     void new_map_clicked();  // Command8
-    void new_map_released();
     void create_clicked();
     void cancel_new_map_clicked();
     void settings_clicked();
@@ -142,10 +144,8 @@ private:
     void set_settings_link_colour(ColorRef colour);
     void tile_assign_clicked();  // Cmdtileassign
     void tile_assign_pressed();
-    void tile_assign_released();
     void tileset_file_chosen(int index, const QString& file_name);
     void tile_assign_ok_clicked();
-    void tileset_button_released(int index);
 
     void board_mouse_down(MouseButton button, float x, float y);
     void board_mouse_move(MouseButton buttons, float x, float y);
@@ -211,8 +211,9 @@ private:
     void open_clicked();
     void save_clicked();
     void show_preview();
+    // The preview in place of the main window: imgpreview and the paint panel's "PREVIEW ".
+    void preview_in_place();
     void preview_pressed();
-    void preview_released();
     void preview_closed();
 
     AppDir app_dir_;
@@ -232,8 +233,7 @@ private:
 
     QWidget* central_ = nullptr;
     QFrame* left_panel_ = nullptr;
-    ImageButton* new_map_button_ = nullptr;
-    QLabel* panel_picture_ = nullptr;  // Image14
+    QLabel* panel_picture_ = nullptr;      // Image14
     ClickLabel* settings_link_ = nullptr;  // lblSettings
     QFrame* settings_shape_ = nullptr;
     QWidget* board_edges_[2] = {};  // Line1 (left), Line2 (top)
@@ -245,8 +245,6 @@ private:
     QRadioButton* paint_option_ = nullptr;
     PaintPanel* paint_panel_ = nullptr;
     NewMapFrame* new_map_frame_ = nullptr;
-    ImageButton* tile_assign_button_ = nullptr;
-    ImageButton* tileset_buttons_[4] = {};
     SurfaceView* slot_views_[2] = {};
     TileAssignPanel* tile_assign_ = nullptr;
     QPointer<TilesetWindow> tileset_window_;
@@ -266,9 +264,6 @@ private:
     ClickLabel* delete_label_ = nullptr;
     ClickLabel* snap_label_ = nullptr;
     QPushButton* snap_value_button_ = nullptr;
-    ImageButton* open_button_ = nullptr;
-    ImageButton* save_button_ = nullptr;
-    ImageButton* preview_button_ = nullptr;
     PreviewWindow* preview_window_ = nullptr;
 
     QLabel* slot_captions_[2] = {};  // lblleft, lblright

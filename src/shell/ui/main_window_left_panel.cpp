@@ -55,9 +55,9 @@ void MainWindow::build_left_panel() {
     panel_picture_->setMouseTracking(true);
     panel_picture_->installEventFilter(this);
 
-    new_map_button_ =
-        add_image_button("imgNewMap", "imgNewMap2", ButtonGlyph::NewMap, "New Map", 8);
-    connect(new_map_button_, &ImageButton::released, this, &MainWindow::new_map_released);
+    add_image_button(
+        "imgNewMap", "imgNewMap2", ButtonGlyph::NewMap, "New Map", 8, [this] { new_map_clicked(); },
+        "new.wav");
 
     for (const auto& s : kSeparators) {
         auto* line = new LineShape(s.name, kSeparatorGreen, Qt::DashLine, left_panel_);
@@ -80,11 +80,17 @@ void MainWindow::build_left_panel() {
 }
 
 ImageButton* MainWindow::add_image_button(const QString& name, const QString& pressed_name,
-                                          ButtonGlyph glyph, const QString& caption, int y) {
+                                          ButtonGlyph glyph, const QString& caption, int y,
+                                          std::function<void()> operation, const char* cue) {
     auto* button =
         new ImageButton(name, pressed_name, button_picture(glyph, caption, kButtonSize, false),
                         button_picture(glyph, caption, kButtonSize, true), left_panel_);
     button->place(6, y);
+    connect(button, &ImageButton::released, this, [this, button, operation, cue] {
+        operation();
+        button->restore();
+        sound_.play_cue(cue);
+    });
     return button;
 }
 
