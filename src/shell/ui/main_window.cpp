@@ -371,10 +371,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         restore_slot_captions();
         reset_custom_panel_hover();
         return true;  // the panel's own move: the window's background reset is not for it
+    } else if (watched == undo_bar_ && event->type() == QEvent::MouseMove) {
+        show_undo_labels_at_rest();
+        return true;  // each bar's own move: the window's reset is for its background
     } else if (watched == layer_bar_ && event->type() == QEvent::MouseMove) {
         show_layer_buttons();
-    } else if ((watched == central_ || watched == undo_bar_) &&
-               event->type() == QEvent::MouseMove) {
+        return true;
+    } else if (watched == central_ && event->type() == QEvent::MouseMove) {
         reset_hover_colours();
     }
     return QMainWindow::eventFilter(watched, event);

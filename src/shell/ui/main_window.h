@@ -162,6 +162,9 @@ private:
     void delete_mode_clicked();
     void show_snap_mode();
     void show_delete_mode();
+    // Undo and redo pink, as a press on either or a move over their frame leaves them.
+    void show_undo_labels_at_rest();
+    // The window's background: the undo and redo labels pink, the layer labels by the mode.
     void reset_hover_colours();
     void show_editing_bars();
     // What a new board and an opened map share: paint changes dropped, the editing bars
