@@ -204,6 +204,8 @@ private:
     // Custom panels' labels back to their colours.
     void restore_slot_captions();
     void reset_custom_panel_hover();
+    // Both "R" buttons back to light red.
+    void show_turn_buttons_at_rest();
     // Paint mode: OptTileset and OptPaint, and the board's events while painting.
     void tileset_option_clicked();
     void paint_option_clicked();
