@@ -65,14 +65,12 @@ public:
     // The open tile-set window, or null.
     TilesetWindow* tileset_window() const;
     SoundCues& sound() { return sound_; }
-    const AppDir& app_dir() const { return app_dir_; }
     SurfaceView* board_view() const { return board_view_; }
     ColorRef focus_cursor_color() const;
     bool focus_cursor_visible() const;
     ColorRef settings_link_colour() const { return settings_link_colour_; }
     FocusCursor* focus_cursor() const { return focus_cursor_; }
     UndoRing& tile_ring() { return tile_ring_; }
-    UndoRing& paint_ring() { return paint_ring_; }
     PaintState& paint() { return paint_; }
     PaintPanel* paint_panel() const { return paint_panel_; }
     PreviewWindow* preview_window() const { return preview_window_; }
@@ -83,16 +81,8 @@ public:
 
     // Tells the board view what changed on Map since it last looked.
     void show_board_changes();
-    // The slot displays show the top-left of the stores again (the display refresh).
-    void show_slot_changes();
-
-    // Opens tile set `index` (0..4) in a fresh tile-set window, closing any open one.
-    void open_tileset_window(int index);
     // Stores the open window's bars in its slot and closes it; nothing when none is open.
     void close_tileset_window();
-
-    // The advanced-options panels follow a press or a pick with the other button.
-    void move_custom_panels(PanelSwitch panels);
 
 signals:
     // The program ends at once when this is emitted.
@@ -105,6 +95,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The slot displays show the top-left of the stores again (the display refresh).
+    void show_slot_changes();
+    // Opens tile set `index` (0..4) in a fresh tile-set window, closing any open one.
+    void open_tileset_window(int index);
+    // The advanced-options panels follow a press or a pick with the other button.
+    void move_custom_panels(PanelSwitch panels);
+
     void build_left_panel();
     void build_board_area();
     void build_paint_panel();
