@@ -161,10 +161,7 @@ void MainWindow::apply_startup_defaults() {
     settings_->cursor_colour->setCurrentIndex(0);
     focus_cursor_->set_color(kCursorColours[0].colour);
     // 8. The first board, in the surfaces' initial black.
-    draw_new_board(state_, board_);
-    show_board_changes();
-    h_scroll_->setMaximum(board_.h_scroll_max);
-    v_scroll_->setMaximum(board_.v_scroll_max);
+    draw_board();
     // 9. The effects panel's width and the grayscale channel.
     effects_panel_->set_panel_width(EffectsPanel::kCollapsedWidth);
     effects_panel_->settings_area->grayscale->setCurrentText("0");
@@ -184,6 +181,18 @@ void MainWindow::apply_startup_defaults() {
     state_.paint_color_right = colors::white;
     // 15. The first brush-size option and the first fill-type option.
     paint_panel_->select_first_options();
+}
+
+void MainWindow::draw_board() {
+    try {
+        draw_new_board(state_, board_);
+    } catch (const std::exception&) {
+        // snap_height only ever holds a checked number; a board that cannot be drawn
+        // keeps the old one.
+    }
+    h_scroll_->setMaximum(board_.h_scroll_max);
+    v_scroll_->setMaximum(board_.v_scroll_max);
+    show_board_changes();
 }
 
 void MainWindow::show_board_changes() {
@@ -215,15 +224,7 @@ void MainWindow::create_clicked() {
     forget_history(tile_ring_, state_.tile_undo_count);
     apply_board_colors(board_, new_map_frame_->selected_type());
     new_map_frame_->hide();
-    try {
-        draw_new_board(state_, board_);
-    } catch (const std::exception&) {
-        // snap_height only ever holds a checked number; a board that cannot be drawn
-        // keeps the old one.
-    }
-    h_scroll_->setMaximum(board_.h_scroll_max);
-    v_scroll_->setMaximum(board_.v_scroll_max);
-    show_board_changes();
+    draw_board();
     sound_.play_cue("new.wav");
     back_to_tileset_mode();
 }

@@ -120,6 +120,9 @@ private:
     // The panels over the board keep inside a short window.
     void place_panels_over_board(int inner_height);
     void apply_startup_defaults();
+    // draw_new_board, with the scroll bars' ranges and the board view following it: the
+    // first board at start-up and every Create.
+    void draw_board();
 
     // Handlers, one per control and event.
     void new_map_clicked();  // Command8
