@@ -42,4 +42,10 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
     emit hovered();
 }
 
+// A window or panel that appears under a resting pointer brings no move, only the entering.
+void ClickLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    emit hovered();
+}
+
 }  // namespace vellumar

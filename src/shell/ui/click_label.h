@@ -1,5 +1,6 @@
 #pragma once
-// A label that works as a button: clicked on release over it, hovered on pointer moves.
+// A label that works as a button: clicked on a release over it, hovered on pointer moves
+// over it, and when it comes under a pointer that rests.
 
 #include <QLabel>
 
@@ -24,6 +25,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     ColorRef back_ = kNoPixel;  // none yet

@@ -88,11 +88,7 @@ std::string EffectsPanel::selected_entry() const {
     return selected.isEmpty() ? std::string() : selected.first()->text().toStdString();
 }
 
-FilterSettings EffectsPanel::settings_now() const {
-    FilterSettings settings;
-    settings_area->read_controls(settings);
-    return settings;
-}
+FilterSettings EffectsPanel::settings_now() const { return settings_area->read_controls(); }
 
 void EffectsPanel::effectlist_clicked() {
     const std::optional<std::string_view> frame = settings_frame_of(selected_entry());

@@ -147,7 +147,8 @@ void FilterSettingsArea::show_only(std::string_view frame) {
     }
 }
 
-void FilterSettingsArea::read_controls(FilterSettings& settings) const {
+FilterSettings FilterSettingsArea::read_controls() const {
+    FilterSettings settings;
     settings.neon = neon->text().toStdString();
     settings.burn = burn->text().toStdString();
     settings.grayscale = grayscale->currentText().toStdString();
@@ -155,11 +156,11 @@ void FilterSettingsArea::read_controls(FilterSettings& settings) const {
     settings.pixel = pixel->text().toStdString();
     settings.sponge = sponge->text().toStdString();
     settings.channels = {red->isChecked(), green->isChecked(), blue->isChecked()};
+    return settings;
 }
 
 void FilterSettingsArea::default_clicked(std::string_view frame) {
-    FilterSettings settings;
-    read_controls(settings);
+    FilterSettings settings = read_controls();
     default_label_click(frame, settings);
     put_text(neon, settings.neon);
     put_text(burn, settings.burn);

@@ -26,8 +26,8 @@ public:
 
     // The named frame alone is shown; "" hides all seven.
     void show_only(std::string_view frame);
-    // The controls' values now, into `settings` (whose Colorize tint stays).
-    void read_controls(FilterSettings& settings) const;
+    // What the controls hold at this moment.
+    FilterSettings read_controls() const;
 
     QLineEdit* neon;         // txtNeon
     QLineEdit* burn;         // txtburn

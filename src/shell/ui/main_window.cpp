@@ -161,10 +161,7 @@ void MainWindow::apply_startup_defaults() {
     settings_->cursor_colour->setCurrentIndex(0);
     focus_cursor_->set_color(kCursorColours[0].colour);
     // 8. The first board, in the surfaces' initial black.
-    draw_new_board(state_, board_);
-    show_board_changes();
-    h_scroll_->setMaximum(board_.h_scroll_max);
-    v_scroll_->setMaximum(board_.v_scroll_max);
+    draw_board();
     // 9. The effects panel's width and the grayscale channel.
     effects_panel_->set_panel_width(EffectsPanel::kCollapsedWidth);
     effects_panel_->settings_area->grayscale->setCurrentText("0");
@@ -186,6 +183,18 @@ void MainWindow::apply_startup_defaults() {
     paint_panel_->select_first_options();
 }
 
+void MainWindow::draw_board() {
+    try {
+        draw_new_board(state_, board_);
+    } catch (const std::exception&) {
+        // snap_height only ever holds a checked number; a board that cannot be drawn
+        // keeps the old one.
+    }
+    h_scroll_->setMaximum(board_.h_scroll_max);
+    v_scroll_->setMaximum(board_.v_scroll_max);
+    show_board_changes();
+}
+
 void MainWindow::show_board_changes() {
     board_view_->sync();
     if (map_check_) map_check_->board_changed();
@@ -205,12 +214,6 @@ void MainWindow::new_map_clicked() {
     new_map_frame_->raise();
 }
 
-void MainWindow::new_map_released() {
-    new_map_clicked();
-    new_map_button_->restore();
-    sound_.play_cue("new.wav");
-}
-
 void MainWindow::cancel_new_map_clicked() {
     board_view_->setEnabled(true);
     new_map_frame_->hide();
@@ -221,15 +224,7 @@ void MainWindow::create_clicked() {
     forget_history(tile_ring_, state_.tile_undo_count);
     apply_board_colors(board_, new_map_frame_->selected_type());
     new_map_frame_->hide();
-    try {
-        draw_new_board(state_, board_);
-    } catch (const std::exception&) {
-        // snap_height only ever holds a checked number; a board that cannot be drawn
-        // keeps the old one.
-    }
-    h_scroll_->setMaximum(board_.h_scroll_max);
-    v_scroll_->setMaximum(board_.v_scroll_max);
-    show_board_changes();
+    draw_board();
     sound_.play_cue("new.wav");
     back_to_tileset_mode();
 }
@@ -254,6 +249,7 @@ void MainWindow::settings_clicked() {
     commit_board();
     settings_->show();
     settings_->raise();
+    if (!help_->isHidden()) help_->raise();  // the help panel stays over the settings
     sound_.play_cue("assign.wav");
     set_settings_link_colour(colors::orange);
 }
@@ -366,17 +362,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == settings_link_) {
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-            set_settings_link_colour(colors::green);
-            restore_slot_captions();
-            // A label passes its moves on to the panel, whose reset would undo this.
-            return event->type() == QEvent::MouseMove;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            settings_clicked();
-            return true;
-        }
-    } else if (watched == panel_picture_ && event->type() == QEvent::MouseMove) {
+    if (watched == panel_picture_ && event->type() == QEvent::MouseMove) {
         set_settings_link_colour(colors::orange);
         effects_panel_->underline_filter_settings(false);
         return true;  // the picture's own move, not the panel's
@@ -386,10 +372,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         restore_slot_captions();
         reset_custom_panel_hover();
         return true;  // the panel's own move: the window's background reset is not for it
+    } else if (watched == undo_bar_ && event->type() == QEvent::MouseMove) {
+        show_undo_labels_at_rest();
+        return true;  // each bar's own move: the window's reset is for its background
     } else if (watched == layer_bar_ && event->type() == QEvent::MouseMove) {
         show_layer_buttons();
-    } else if ((watched == central_ || watched == undo_bar_) &&
-               event->type() == QEvent::MouseMove) {
+        return true;
+    } else if (watched == central_ && event->type() == QEvent::MouseMove) {
         reset_hover_colours();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 #include "board/app_dir.h"
 #include "board/board.h"
@@ -64,14 +65,12 @@ public:
     // The open tile-set window, or null.
     TilesetWindow* tileset_window() const;
     SoundCues& sound() { return sound_; }
-    const AppDir& app_dir() const { return app_dir_; }
     SurfaceView* board_view() const { return board_view_; }
     ColorRef focus_cursor_color() const;
     bool focus_cursor_visible() const;
     ColorRef settings_link_colour() const { return settings_link_colour_; }
     FocusCursor* focus_cursor() const { return focus_cursor_; }
     UndoRing& tile_ring() { return tile_ring_; }
-    UndoRing& paint_ring() { return paint_ring_; }
     PaintState& paint() { return paint_; }
     PaintPanel* paint_panel() const { return paint_panel_; }
     PreviewWindow* preview_window() const { return preview_window_; }
@@ -82,16 +81,8 @@ public:
 
     // Tells the board view what changed on Map since it last looked.
     void show_board_changes();
-    // The slot displays show the top-left of the stores again (the display refresh).
-    void show_slot_changes();
-
-    // Opens tile set `index` (0..4) in a fresh tile-set window, closing any open one.
-    void open_tileset_window(int index);
     // Stores the open window's bars in its slot and closes it; nothing when none is open.
     void close_tileset_window();
-
-    // The advanced-options panels follow a press or a pick with the other button.
-    void move_custom_panels(PanelSwitch panels);
 
 signals:
     // The program ends at once when this is emitted.
@@ -104,14 +95,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The slot displays show the top-left of the stores again (the display refresh).
+    void show_slot_changes();
+    // Opens tile set `index` (0..4) in a fresh tile-set window, closing any open one.
+    void open_tileset_window(int index);
+    // The advanced-options panels follow a press or a pick with the other button.
+    void move_custom_panels(PanelSwitch panels);
+
     void build_left_panel();
     void build_board_area();
     void build_paint_panel();
     void build_panels();
     void build_tile_controls();
-    // An image button of the left panel, and its pressed image, at height y.
+    // An image button of the left panel, and its pressed image, at height y. Its release
+    // runs `operation`, shows the top picture again and plays `cue`.
     ImageButton* add_image_button(const QString& name, const QString& pressed_name,
-                                  ButtonGlyph glyph, const QString& caption, int y);
+                                  ButtonGlyph glyph, const QString& caption, int y,
+                                  std::function<void()> operation, const char* cue);
     void build_top_bar();
     void build_file_buttons();
     // The command buttons the image buttons stand for, out of sight beyond the panel.
@@ -120,10 +120,12 @@ private:
     // The panels over the board keep inside a short window.
     void place_panels_over_board(int inner_height);
     void apply_startup_defaults();
+    // draw_new_board, with the scroll bars' ranges and the board view following it: the
+    // first board at start-up and every Create.
+    void draw_board();
 
     // Handlers, one per control and event.
     void new_map_clicked();  // Command8
-    void new_map_released();
     void create_clicked();
     void cancel_new_map_clicked();
     void settings_clicked();
@@ -142,10 +144,8 @@ private:
     void set_settings_link_colour(ColorRef colour);
     void tile_assign_clicked();  // Cmdtileassign
     void tile_assign_pressed();
-    void tile_assign_released();
     void tileset_file_chosen(int index, const QString& file_name);
     void tile_assign_ok_clicked();
-    void tileset_button_released(int index);
 
     void board_mouse_down(MouseButton button, float x, float y);
     void board_mouse_move(MouseButton buttons, float x, float y);
@@ -162,6 +162,9 @@ private:
     void delete_mode_clicked();
     void show_snap_mode();
     void show_delete_mode();
+    // Undo and redo pink, as a press on either or a move over their frame leaves them.
+    void show_undo_labels_at_rest();
+    // The window's background: the undo and redo labels pink, the layer labels by the mode.
     void reset_hover_colours();
     void show_editing_bars();
     // What a new board and an opened map share: paint changes dropped, the editing bars
@@ -201,6 +204,8 @@ private:
     // Custom panels' labels back to their colours.
     void restore_slot_captions();
     void reset_custom_panel_hover();
+    // Both "R" buttons back to light red.
+    void show_turn_buttons_at_rest();
     // Paint mode: OptTileset and OptPaint, and the board's events while painting.
     void tileset_option_clicked();
     void paint_option_clicked();
@@ -211,8 +216,9 @@ private:
     void open_clicked();
     void save_clicked();
     void show_preview();
+    // The preview in place of the main window: imgpreview and the paint panel's "PREVIEW ".
+    void preview_in_place();
     void preview_pressed();
-    void preview_released();
     void preview_closed();
 
     AppDir app_dir_;
@@ -232,9 +238,8 @@ private:
 
     QWidget* central_ = nullptr;
     QFrame* left_panel_ = nullptr;
-    ImageButton* new_map_button_ = nullptr;
-    QLabel* panel_picture_ = nullptr;  // Image14
-    QLabel* settings_link_ = nullptr;
+    QLabel* panel_picture_ = nullptr;      // Image14
+    ClickLabel* settings_link_ = nullptr;  // lblSettings
     QFrame* settings_shape_ = nullptr;
     QWidget* board_edges_[2] = {};  // Line1 (left), Line2 (top)
     ColorRef settings_link_colour_ = kNoPixel;
@@ -245,8 +250,6 @@ private:
     QRadioButton* paint_option_ = nullptr;
     PaintPanel* paint_panel_ = nullptr;
     NewMapFrame* new_map_frame_ = nullptr;
-    ImageButton* tile_assign_button_ = nullptr;
-    ImageButton* tileset_buttons_[4] = {};
     SurfaceView* slot_views_[2] = {};
     TileAssignPanel* tile_assign_ = nullptr;
     QPointer<TilesetWindow> tileset_window_;
@@ -266,9 +269,6 @@ private:
     ClickLabel* delete_label_ = nullptr;
     ClickLabel* snap_label_ = nullptr;
     QPushButton* snap_value_button_ = nullptr;
-    ImageButton* open_button_ = nullptr;
-    ImageButton* save_button_ = nullptr;
-    ImageButton* preview_button_ = nullptr;
     PreviewWindow* preview_window_ = nullptr;
 
     QLabel* slot_captions_[2] = {};  // lblleft, lblright

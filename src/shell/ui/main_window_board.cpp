@@ -53,14 +53,11 @@ void MainWindow::build_top_bar() {
         undo_bar_->layout()->addWidget(label);
         // Under the pointer a label turns white; a press turns both back to pink.
         connect(label, &ClickLabel::hovered, this, [label] { label->set_colors(colors::white); });
-        connect(label, &ClickLabel::pressed, this, [this] {
-            undo_label_->set_colors(colors::pink);
-            redo_label_->set_colors(colors::pink);
-        });
+        connect(label, &ClickLabel::pressed, this, &MainWindow::show_undo_labels_at_rest);
     }
     connect(undo_label_, &ClickLabel::clicked, this, &MainWindow::undo_clicked);
     connect(redo_label_, &ClickLabel::clicked, this, &MainWindow::redo_clicked);
-    undo_bar_->installEventFilter(this);  // moves over the frame reset the labels
+    undo_bar_->installEventFilter(this);  // moves over the frame put the labels back
 
     layer_bar_ = bar("frmLayers", central_);
     opaque_label_ = new ClickLabel("lblLayer1", "Opaque (F4)", layer_bar_);
@@ -113,9 +110,13 @@ void MainWindow::show_editing_bars() {
     delete_bar_->show();
 }
 
-void MainWindow::reset_hover_colours() {
+void MainWindow::show_undo_labels_at_rest() {
     undo_label_->set_colors(colors::pink);
     redo_label_->set_colors(colors::pink);
+}
+
+void MainWindow::reset_hover_colours() {
+    show_undo_labels_at_rest();
     show_layer_buttons();
 }
 

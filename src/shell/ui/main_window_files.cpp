@@ -18,24 +18,25 @@ namespace vellumar {
 using namespace layout;
 
 void MainWindow::build_file_buttons() {
-    open_button_ = add_image_button("imgOpen", "imgOpen2", ButtonGlyph::Open, "Open", 52);
-    save_button_ = add_image_button("imgSave", "imgSave2", ButtonGlyph::Save, "Save", 96);
-    preview_button_ =
-        add_image_button("imgpreview", "Image8", ButtonGlyph::Preview, "Preview", 410);
     // Open and Save: the board is committed first, the cue plays after the dialog closes.
-    auto file_button = [this](ImageButton* button, void (MainWindow::*operation)(),
-                              const char* cue) {
-        connect(button, &ImageButton::released, this, [this, button, operation, cue] {
+    add_image_button(
+        "imgOpen", "imgOpen2", ButtonGlyph::Open, "Open", 52,
+        [this] {
             commit_board();
-            (this->*operation)();
-            button->restore();
-            sound_.play_cue(cue);
-        });
-    };
-    file_button(open_button_, &MainWindow::open_clicked, "open.wav");
-    file_button(save_button_, &MainWindow::save_clicked, "save.wav");
-    connect(preview_button_, &ImageButton::pressed, this, &MainWindow::preview_pressed);
-    connect(preview_button_, &ImageButton::released, this, &MainWindow::preview_released);
+            open_clicked();
+        },
+        "open.wav");
+    add_image_button(
+        "imgSave", "imgSave2", ButtonGlyph::Save, "Save", 96,
+        [this] {
+            commit_board();
+            save_clicked();
+        },
+        "save.wav");
+    ImageButton* preview = add_image_button(
+        "imgpreview", "Image8", ButtonGlyph::Preview, "Preview", 410,
+        [this] { preview_in_place(); }, "preview.wav");
+    connect(preview, &ImageButton::pressed, this, &MainWindow::preview_pressed);
 }
 
 void MainWindow::open_clicked() {
@@ -73,7 +74,7 @@ void MainWindow::show_preview() {
 
 void MainWindow::preview_pressed() { close_tileset_window(); }
 
-void MainWindow::preview_released() {
+void MainWindow::preview_in_place() {
     try {
         show_preview();
         hide();
@@ -82,8 +83,6 @@ void MainWindow::preview_released() {
         ports_.dialogs.message(kPreviewFailureText, "Odd", MessageIcon::Information,
                                MessageButtons::Ok);
     }
-    preview_button_->restore();
-    sound_.play_cue("preview.wav");
 }
 
 void MainWindow::preview_closed() {

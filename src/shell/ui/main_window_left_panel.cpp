@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ui/surface_view.h"
+#include "shell/ui/click_label.h"
 #include "shell/ui/image_button.h"
 #include "shell/ui/line_shape.h"
 #include "shell/ui/main_window.h"
@@ -54,9 +55,9 @@ void MainWindow::build_left_panel() {
     panel_picture_->setMouseTracking(true);
     panel_picture_->installEventFilter(this);
 
-    new_map_button_ =
-        add_image_button("imgNewMap", "imgNewMap2", ButtonGlyph::NewMap, "New Map", 8);
-    connect(new_map_button_, &ImageButton::released, this, &MainWindow::new_map_released);
+    add_image_button(
+        "imgNewMap", "imgNewMap2", ButtonGlyph::NewMap, "New Map", 8, [this] { new_map_clicked(); },
+        "new.wav");
 
     for (const auto& s : kSeparators) {
         auto* line = new LineShape(s.name, kSeparatorGreen, Qt::DashLine, left_panel_);
@@ -67,22 +68,29 @@ void MainWindow::build_left_panel() {
     settings_shape_ = new QFrame(left_panel_);
     settings_shape_->setObjectName("Shape1");
     settings_shape_->resize(kLeftPanelWidth - 20, kSettingsShapeHeight);
-    settings_link_ = new QLabel("Settings", left_panel_);
-    settings_link_->setObjectName("lblSettings");
-    settings_link_->setAlignment(Qt::AlignCenter);
+    // The link keeps its pointer moves from the panel, whose reset would undo its green.
+    settings_link_ = new ClickLabel("lblSettings", "Settings", left_panel_);
     settings_link_->resize(kLeftPanelWidth - 24, kSettingsShapeHeight - 4);
-    settings_link_->setCursor(Qt::PointingHandCursor);
-    settings_link_->setMouseTracking(true);
-    settings_link_->installEventFilter(this);
     set_settings_link_colour(colors::orange);
+    connect(settings_link_, &ClickLabel::hovered, this, [this] {
+        set_settings_link_colour(colors::green);
+        restore_slot_captions();
+    });
+    connect(settings_link_, &ClickLabel::clicked, this, &MainWindow::settings_clicked);
 }
 
 ImageButton* MainWindow::add_image_button(const QString& name, const QString& pressed_name,
-                                          ButtonGlyph glyph, const QString& caption, int y) {
+                                          ButtonGlyph glyph, const QString& caption, int y,
+                                          std::function<void()> operation, const char* cue) {
     auto* button =
         new ImageButton(name, pressed_name, button_picture(glyph, caption, kButtonSize, false),
                         button_picture(glyph, caption, kButtonSize, true), left_panel_);
     button->place(6, y);
+    connect(button, &ImageButton::released, this, [this, button, operation, cue] {
+        operation();
+        button->restore();
+        sound_.play_cue(cue);
+    });
     return button;
 }
 

@@ -39,7 +39,10 @@ void MainWindow::build_paint_panel() {
     paint_panel_ = new PaintPanel(paint_context_, left_panel_);
     paint_panel_->move(0, kPaintPanelTop);
     paint_panel_->hide();
-    connect(paint_panel_, &PaintPanel::previewClicked, this, &MainWindow::preview_released);
+    connect(paint_panel_, &PaintPanel::previewClicked, this, [this] {
+        preview_in_place();
+        sound_.play_cue("preview.wav");
+    });
 }
 
 // An option button runs its handling when it becomes selected, not when it already was.

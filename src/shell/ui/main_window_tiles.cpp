@@ -16,18 +16,21 @@ namespace vellumar {
 using namespace layout;
 
 void MainWindow::build_tile_controls() {
-    tile_assign_button_ =
-        add_image_button("imgassign", "Image6", ButtonGlyph::TileAssign, "Tile Assign", 185);
-    connect(tile_assign_button_, &ImageButton::pressed, this, &MainWindow::tile_assign_pressed);
-    connect(tile_assign_button_, &ImageButton::released, this, &MainWindow::tile_assign_released);
+    ImageButton* tile_assign = add_image_button(
+        "imgassign", "Image6", ButtonGlyph::TileAssign, "Tile Assign", 185,
+        [this] { tile_assign_clicked(); }, "assign.wav");
+    connect(tile_assign, &ImageButton::pressed, this, &MainWindow::tile_assign_pressed);
 
     for (int i = 0; i < 4; ++i) {
         QString caption = QString("Tile Set %1").arg(i + 1);
         QString name = QString("imgset%1").arg(i + 1);
-        tileset_buttons_[i] =
-            add_image_button(name + "1", name + "2", ButtonGlyph::TileSet, caption, 229 + 44 * i);
-        connect(tileset_buttons_[i], &ImageButton::released, this,
-                [this, i] { tileset_button_released(i); });
+        add_image_button(
+            name + "1", name + "2", ButtonGlyph::TileSet, caption, 229 + 44 * i,
+            [this, i] {
+                commit_board();
+                open_tileset_window(i);
+            },
+            "set.wav");
     }
     const char* captions[2] = {"Left", "Right"};
     const char* label_names[2] = {"lblleft", "lblright"};
@@ -61,12 +64,6 @@ void MainWindow::tile_assign_clicked() {
     tile_assign_->raise();
 }
 
-void MainWindow::tile_assign_released() {
-    tile_assign_clicked();
-    tile_assign_button_->restore();
-    sound_.play_cue("assign.wav");
-}
-
 void MainWindow::tile_assign_ok_clicked() {
     tile_assign_->hide();
     sound_.play_cue("assign.wav");
@@ -84,13 +81,6 @@ void MainWindow::tileset_file_chosen(int index, const QString& file_name) {
         preview_surface_.set_picture(Picture());
         tile_assign_->show_unreadable_preview(QString::fromStdString(error.what()));
     }
-}
-
-void MainWindow::tileset_button_released(int index) {
-    commit_board();
-    open_tileset_window(index);
-    tileset_buttons_[index]->restore();
-    sound_.play_cue("set.wav");
 }
 
 void MainWindow::open_tileset_window(int index) {

@@ -92,16 +92,14 @@ void MainWindow::build_transform_controls() {
         // Over a panel's background its "Close" turns pink again and both "R" light red.
         connect(panel, &CustomRotationPanel::backgroundHovered, this, [this, panel] {
             panel->close_label->set_colors(colors::pink);
-            for (CustomRotationPanel* p : custom_panels_)
-                p->turn_button->set_colors(colors::light_red);
+            show_turn_buttons_at_rest();
         });
     }
     // Enter works in the left panel's box only.
     connect(custom_panels_[0], &CustomRotationPanel::enterReleased, this,
             [this] { turn_clicked(SlotSide::Left); });
-    connect(custom_panels_[0], &CustomRotationPanel::angleBoxHovered, this, [this] {
-        for (CustomRotationPanel* p : custom_panels_) p->turn_button->set_colors(colors::light_red);
-    });
+    connect(custom_panels_[0], &CustomRotationPanel::angleBoxHovered, this,
+            &MainWindow::show_turn_buttons_at_rest);
     connect(custom_panels_[1], &CustomRotationPanel::angleBoxHovered, this,
             [this] { custom_panels_[1]->turn_button->set_colors(colors::light_red); });
 
@@ -185,9 +183,13 @@ void MainWindow::restore_slot_captions() {
     slot_captions_[1]->setText("Right");
 }
 
+void MainWindow::show_turn_buttons_at_rest() {
+    for (CustomRotationPanel* p : custom_panels_) p->turn_button->set_colors(colors::light_red);
+}
+
 void MainWindow::reset_custom_panel_hover() {
     custom_panels_[1]->close_label->set_colors(colors::pink);
-    for (CustomRotationPanel* p : custom_panels_) p->turn_button->set_colors(colors::light_red);
+    show_turn_buttons_at_rest();
 }
 
 // --- Flips -------------------------------------------------------------------------------
