@@ -19,6 +19,8 @@
 #include "core/pixel_tiles.h"
 #include "files/map_files.h"
 #include "support/baseline.h"
+#include "support/pictures.h"
+#include "support/ports.h"
 
 namespace vellumar {
 namespace {
@@ -30,31 +32,6 @@ constexpr std::size_t kStampBytes =
     48 * 48 * 4 + kStampTiles * std::size_t(kTileWidth) * kTileHeight * 4;
 constexpr int kBoxWidth = 800, kBoxHeight = 500;
 
-struct SilentPlayer : MediaPlayer {
-    void play_file(const std::string&) override {}
-    void set_play_count(int) override {}
-    void set_muted(bool) override {}
-    void stop() override {}
-    void play() override {}
-};
-
-struct NoEvents : EventLoopPort {
-    void process_events() override {}
-    bool escape_down() override { return false; }
-    void set_busy_pointer(bool) override {}
-};
-
-// A board drawn all over, so that no two areas of it hold the same pixels.
-Picture landscape(int width, int height) {
-    std::vector<ColorRef> pixels(std::size_t(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            pixels[std::size_t(y) * width + x] = rgb(x * 7, y * 3, (x ^ y) & 0xFF);
-        }
-    }
-    return Picture(width, height, std::move(pixels));
-}
-
 // Everything a press on the board touches, on a board of the given size that is on screen
 // (exact damage, as the board's view asks for).
 struct BoardRig {
@@ -62,14 +39,14 @@ struct BoardRig {
     Board board;
     UndoRing ring;
     TileSlots slots;
-    SilentPlayer cue, music;
+    bench::SilentPlayer cue, music;
     SoundCues sound{cue, music, "/sounds"};
-    NoEvents loop;
+    bench::NoEvents loop;
     PressContext context{editor, board, ring, slots, sound, loop};
 
     BoardRig(int width, int height) {
         board.map.set_exact_damage(true);
-        const Picture picture = landscape(width, height);
+        const Picture picture = bench::landscape(width, height);
         board.mapstore.set_picture(picture);
         board.map.set_picture(picture);
         board.map.take_damage();
@@ -175,7 +152,7 @@ std::size_t bmp_bytes(const benchmark::State& state) {
 void BM_board_open(benchmark::State& state) {
     BoardRig rig(1, 1);
     const std::string path = bench_path();
-    save_bmp(landscape(int(state.range(0)), int(state.range(1))), path);
+    save_bmp(bench::landscape(int(state.range(0)), int(state.range(1))), path);
     bench::Stopwatch watch;
     for (auto _ : state) {
         open_map(rig.board, path);
@@ -189,7 +166,7 @@ BENCHMARK(BM_board_open)->Apply(board_sizes)->Unit(benchmark::kMillisecond);
 // The decoding alone, from bytes in memory.
 void BM_board_decode(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes =
-        encode_bmp(landscape(int(state.range(0)), int(state.range(1))));
+        encode_bmp(bench::landscape(int(state.range(0)), int(state.range(1))));
     bench::Stopwatch watch;
     for (auto _ : state) {
         Picture picture = decode_bmp(bytes);

@@ -2,27 +2,13 @@
 
 #include "board/new_board.h"
 #include "board/stamping.h"
-#include "core/media_player.h"
 #include "support/baseline.h"
+#include "support/ports.h"
 
 namespace vellumar {
 namespace {
 
 constexpr std::size_t kBoardBytes = std::size_t(kBoardWidth) * kBoardHeight * 4;
-
-struct SilentPlayer : MediaPlayer {
-    void play_file(const std::string&) override {}
-    void set_play_count(int) override {}
-    void set_muted(bool) override {}
-    void stop() override {}
-    void play() override {}
-};
-
-struct NoEvents : EventLoopPort {
-    void process_events() override {}
-    bool escape_down() override { return false; }
-    void set_busy_pointer(bool) override {}
-};
 
 // Everything a press on the board touches, on a fresh black board.
 struct BoardRig {
@@ -30,9 +16,9 @@ struct BoardRig {
     Board board;
     UndoRing ring;
     TileSlots slots;
-    SilentPlayer cue, music;
+    bench::SilentPlayer cue, music;
     SoundCues sound{cue, music, "/sounds"};
-    NoEvents loop;
+    bench::NoEvents loop;
     PressContext context{editor, board, ring, slots, sound, loop};
 
     BoardRig() {

@@ -6,22 +6,15 @@
 #include <cstring>
 #include <vector>
 
+#include "board/board.h"
 #include "core/surface.h"
 #include "support/baseline.h"
+#include "support/pictures.h"
 
 namespace vellumar {
 namespace {
 
-constexpr int kBoardWidth = 1924, kBoardHeight = 700;
 constexpr std::size_t kBoardPixels = std::size_t(kBoardWidth) * kBoardHeight;
-
-Surface board() {
-    Surface s(kBoardWidth, kBoardHeight, true, true);
-    s.set_fill_style(FillStyle::Solid);
-    s.set_fill_color(colors::grey);
-    s.draw_box(100, 100, 1800, 600, colors::white);
-    return s;
-}
 
 Surface tile() {
     Surface t(48, 48);
@@ -48,7 +41,7 @@ BENCHMARK(BM_memcpy_board);
 
 // commit alone, Map <- Mapstore, right after Mapstore was drawn on (drawing untimed).
 void BM_commit_board(benchmark::State& state) {
-    Surface map = board(), store = board();
+    Surface map = bench::boxed_board(), store = bench::boxed_board();
     const Surface t = tile();
     int i = 0;
     bench::Stopwatch watch;
@@ -66,7 +59,7 @@ BENCHMARK(BM_commit_board);
 // commit, then the first stamp on Map, which pays for copying the tiles it touches out of the
 // shared picture.
 void BM_commit_then_stamp_board(benchmark::State& state) {
-    Surface map = board(), store = board();
+    Surface map = bench::boxed_board(), store = bench::boxed_board();
     const Surface t = tile();
     int i = 0;
     bench::Stopwatch watch;
@@ -85,7 +78,7 @@ BENCHMARK(BM_commit_then_stamp_board);
 // The whole cycle of one stamp on the board: drawn on Map and Mapstore, then committed.
 // Both surfaces copy the tiles the stamp touches out of the previous commit's picture.
 void BM_stamp_cycle_board(benchmark::State& state) {
-    Surface map = board(), store = board();
+    Surface map = bench::boxed_board(), store = bench::boxed_board();
     const Surface t = tile();
     int i = 0;
     bench::Stopwatch watch;
@@ -100,7 +93,7 @@ BENCHMARK(BM_stamp_cycle_board);
 
 // One 48 x 48 copy onto each of two boards, no commit in between.
 void BM_blit48_both(benchmark::State& state) {
-    Surface map = board(), store = board();
+    Surface map = bench::boxed_board(), store = bench::boxed_board();
     const Surface t = tile();
     int i = 0;
     bench::Stopwatch watch;

@@ -12,24 +12,12 @@
 #include "paint/paint_options.h"
 #include "paint/paint_strokes.h"
 #include "support/baseline.h"
+#include "support/ports.h"
 
 namespace vellumar {
 namespace {
 
 constexpr std::size_t kBoardBytes = std::size_t(kBoardWidth) * kBoardHeight * 4;
-
-struct NoDialogs : DialogPort {
-    MessageAnswer message(const std::string&, const std::string&, MessageIcon,
-                          MessageButtons) override {
-        return MessageAnswer::Yes;
-    }
-    std::optional<std::string> save_file(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> open_file(const FileDialogRequest&) override { return {}; }
-    std::string input_box(const std::string&, const std::string&, const std::string&) override {
-        return "";
-    }
-    std::optional<ColorRef> choose_color(ColorRef) override { return {}; }
-};
 
 // A fresh board in Paint mode, as the window holds it.
 struct PaintBoard {
@@ -37,7 +25,7 @@ struct PaintBoard {
     PaintState paint;
     Board board;
     UndoRing paint_ring, tile_ring;
-    NoDialogs dialogs;
+    bench::SilentDialogs dialogs;
     PaintContext context{editor, paint, board, paint_ring, tile_ring, dialogs};
 
     explicit PaintBoard(BoardType type = BoardType::BlackGrid) {

@@ -74,9 +74,11 @@ inline void report_against_memcpy(benchmark::State& state, const Stopwatch& watc
     state.counters["x_memcpy"] = per_iteration / cached_seconds;
 }
 
-// Adds the counter ns_per_pixel: the loop's time per iteration spread over `pixels`.
-inline void report_per_pixel(benchmark::State& state, const Stopwatch& watch, std::size_t pixels) {
-    state.counters["ns_per_pixel"] = watch.seconds_per_iteration(state) * 1e9 / double(pixels);
+// Adds the counter ns_per_pixel (or the name given): the loop's time per iteration spread
+// over `pixels`.
+inline void report_per_pixel(benchmark::State& state, const Stopwatch& watch, std::size_t pixels,
+                             const char* name = "ns_per_pixel") {
+    state.counters[name] = watch.seconds_per_iteration(state) * 1e9 / double(pixels);
 }
 
 }  // namespace vellumar::bench
