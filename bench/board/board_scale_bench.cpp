@@ -13,14 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "board/stamping.h"
 #include "core/bmp_file.h"
-#include "core/media_player.h"
 #include "core/pixel_tiles.h"
 #include "files/map_files.h"
 #include "support/baseline.h"
+#include "support/board_rigs.h"
 #include "support/pictures.h"
-#include "support/ports.h"
 
 namespace vellumar {
 namespace {
@@ -32,36 +30,19 @@ constexpr std::size_t kStampBytes =
     48 * 48 * 4 + kStampTiles * std::size_t(kTileWidth) * kTileHeight * 4;
 constexpr int kBoxWidth = 800, kBoxHeight = 500;
 
-// Everything a press on the board touches, on a board of the given size that is on screen
-// (exact damage, as the board's view asks for).
-struct BoardRig {
-    EditorState editor;
-    Board board;
-    UndoRing ring;
-    TileSlots slots;
-    bench::SilentPlayer cue, music;
-    SoundCues sound{cue, music, "/sounds"};
-    bench::NoEvents loop;
-    PressContext context{editor, board, ring, slots, sound, loop};
-
+// Everything a press on the board touches, on a board of the given size drawn all over.
+struct BoardRig : bench::PressRig {
     BoardRig(int width, int height) {
-        board.map.set_exact_damage(true);
         const Picture picture = bench::landscape(width, height);
         board.mapstore.set_picture(picture);
         board.map.set_picture(picture);
         board.map.take_damage();
-        slots.left.store.set_back_color(colors::orange);
     }
     int width() const { return board.map.width(); }
     int height() const { return board.map.height(); }
     // Presses that wander over the whole board, as the mouse does.
     float x(int i) const { return float((std::int64_t(i) * 2053) % (width() - 48)); }
     float y(int i) const { return float((std::int64_t(i) * 1151) % (height() - 48)); }
-    // The refresh tick after a change: the commit, and the view taking what to repaint.
-    void refresh_tick() {
-        commit(board.map, board.mapstore);
-        benchmark::DoNotOptimize(board.map.take_damage());
-    }
 };
 
 void board_sizes(benchmark::internal::Benchmark* b) {
