@@ -1,5 +1,6 @@
 // Board-sized surface operations, each reported against one plain memcpy of the board
-// measured in the same process: x_memcpy = time per iteration / time of that memcpy.
+// measured in the same process: x_memcpy = time per iteration / time of that memcpy. Map is
+// on screen, as in the editor, so each commit to it compares the tiles it does not share.
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +42,7 @@ BENCHMARK(BM_memcpy_board);
 
 // commit alone, Map <- Mapstore, right after Mapstore was drawn on (drawing untimed).
 void BM_commit_board(benchmark::State& state) {
-    Surface map = bench::boxed_board(), store = bench::boxed_board();
+    Surface map = bench::on_screen(bench::boxed_board()), store = bench::boxed_board();
     const Surface t = tile();
     int i = 0;
     bench::Stopwatch watch;
@@ -59,7 +60,7 @@ BENCHMARK(BM_commit_board);
 // commit, then the first stamp on Map, which pays for copying the tiles it touches out of the
 // shared picture.
 void BM_commit_then_stamp_board(benchmark::State& state) {
-    Surface map = bench::boxed_board(), store = bench::boxed_board();
+    Surface map = bench::on_screen(bench::boxed_board()), store = bench::boxed_board();
     const Surface t = tile();
     int i = 0;
     bench::Stopwatch watch;
@@ -78,7 +79,7 @@ BENCHMARK(BM_commit_then_stamp_board);
 // The whole cycle of one stamp on the board: drawn on Map and Mapstore, then committed.
 // Both surfaces copy the tiles the stamp touches out of the previous commit's picture.
 void BM_stamp_cycle_board(benchmark::State& state) {
-    Surface map = bench::boxed_board(), store = bench::boxed_board();
+    Surface map = bench::on_screen(bench::boxed_board()), store = bench::boxed_board();
     const Surface t = tile();
     int i = 0;
     bench::Stopwatch watch;
@@ -93,7 +94,7 @@ BENCHMARK(BM_stamp_cycle_board);
 
 // One 48 x 48 copy onto each of two boards, no commit in between.
 void BM_blit48_both(benchmark::State& state) {
-    Surface map = bench::boxed_board(), store = bench::boxed_board();
+    Surface map = bench::on_screen(bench::boxed_board()), store = bench::boxed_board();
     const Surface t = tile();
     int i = 0;
     bench::Stopwatch watch;

@@ -43,4 +43,11 @@ inline Surface boxed_board() {
     return s;
 }
 
+// The surface as the board view shows it: a new covering picture damages only the pixels it
+// changes, at the cost of comparing the tiles it does not share.
+inline Surface on_screen(Surface s) {
+    s.set_exact_damage(true);
+    return s;
+}
+
 }  // namespace vellumar::bench
