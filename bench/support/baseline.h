@@ -44,16 +44,18 @@ private:
     std::chrono::steady_clock::duration paused_{};
 };
 
-// Leaves the enclosed setup out of both the library's timing and the stopwatch.
+// Leaves the enclosed setup out of both the library's timing and the stopwatch. The
+// stopwatch stops first and starts last, so that it leaves out the library's pausing too:
+// that reads the process's CPU clock, which costs about as much as a small benchmark's work.
 class UntimedScope {
 public:
     UntimedScope(benchmark::State& state, Stopwatch& watch) : state_(state), watch_(watch) {
-        state_.PauseTiming();
         watch_.pause();
+        state_.PauseTiming();
     }
     ~UntimedScope() {
-        watch_.resume();
         state_.ResumeTiming();
+        watch_.resume();
     }
 
 private:
