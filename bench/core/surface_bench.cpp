@@ -29,11 +29,13 @@ void stamp(Surface& s, const Surface& t, int i) {
          RasterOp::SrcCopy);
 }
 
+// The yardstick itself, timed as the benchmarks are: near 1 when the two agree.
 void BM_memcpy_board(benchmark::State& state) {
     std::vector<ColorRef> from(kBoardPixels, 1), to(kBoardPixels, 2);
     bench::Stopwatch watch;
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), kBoardPixels * sizeof(ColorRef));
+        benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
     bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
