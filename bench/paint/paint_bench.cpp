@@ -173,8 +173,9 @@ BENCHMARK(BM_flood_fill_whole_board)->Unit(benchmark::kMicrosecond);
 // the tick), which shows the share of the copies above.
 void BM_flood_fill_whole_board_detached(benchmark::State& state) {
     FloodBoard rig;
-    rig.board.map.set_pixel(0, 0, colors::black);  // detaches both from the commit
-    rig.board.mapstore.set_pixel(0, 0, colors::black);
+    // The first fill copies every tile of both surfaces out of the commit; a pixel set on
+    // each would copy only the one tile it falls in.
+    rig.press();
     bench::Stopwatch watch;
     for (auto _ : state) rig.press();
     bench::report_against_memcpy(state, watch, kBoardBytes);
