@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "board/stamping.h"
 #include "core/bmp_file.h"
-#include "core/media_player.h"
 #include "core/pixel_tiles.h"
 #include "files/map_files.h"
 #include "support/baseline.h"
+#include "support/board_rigs.h"
+#include "support/pictures.h"
 
 namespace vellumar {
 namespace {
@@ -30,61 +30,19 @@ constexpr std::size_t kStampBytes =
     48 * 48 * 4 + kStampTiles * std::size_t(kTileWidth) * kTileHeight * 4;
 constexpr int kBoxWidth = 800, kBoxHeight = 500;
 
-struct SilentPlayer : MediaPlayer {
-    void play_file(const std::string&) override {}
-    void set_play_count(int) override {}
-    void set_muted(bool) override {}
-    void stop() override {}
-    void play() override {}
-};
-
-struct NoEvents : EventLoopPort {
-    void process_events() override {}
-    bool escape_down() override { return false; }
-    void set_busy_pointer(bool) override {}
-};
-
-// A board drawn all over, so that no two areas of it hold the same pixels.
-Picture landscape(int width, int height) {
-    std::vector<ColorRef> pixels(std::size_t(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            pixels[std::size_t(y) * width + x] = rgb(x * 7, y * 3, (x ^ y) & 0xFF);
-        }
-    }
-    return Picture(width, height, std::move(pixels));
-}
-
-// Everything a press on the board touches, on a board of the given size that is on screen
-// (exact damage, as the board's view asks for).
-struct BoardRig {
-    EditorState editor;
-    Board board;
-    UndoRing ring;
-    TileSlots slots;
-    SilentPlayer cue, music;
-    SoundCues sound{cue, music, "/sounds"};
-    NoEvents loop;
-    PressContext context{editor, board, ring, slots, sound, loop};
-
+// Everything a press on the board touches, on a board of the given size drawn all over.
+struct BoardRig : bench::PressRig {
     BoardRig(int width, int height) {
-        board.map.set_exact_damage(true);
-        const Picture picture = landscape(width, height);
+        const Picture picture = bench::landscape(width, height);
         board.mapstore.set_picture(picture);
         board.map.set_picture(picture);
         board.map.take_damage();
-        slots.left.store.set_back_color(colors::orange);
     }
     int width() const { return board.map.width(); }
     int height() const { return board.map.height(); }
     // Presses that wander over the whole board, as the mouse does.
     float x(int i) const { return float((std::int64_t(i) * 2053) % (width() - 48)); }
     float y(int i) const { return float((std::int64_t(i) * 1151) % (height() - 48)); }
-    // The refresh tick after a change: the commit, and the view taking what to repaint.
-    void refresh_tick() {
-        commit(board.map, board.mapstore);
-        benchmark::DoNotOptimize(board.map.take_damage());
-    }
 };
 
 void board_sizes(benchmark::internal::Benchmark* b) {
@@ -175,7 +133,7 @@ std::size_t bmp_bytes(const benchmark::State& state) {
 void BM_board_open(benchmark::State& state) {
     BoardRig rig(1, 1);
     const std::string path = bench_path();
-    save_bmp(landscape(int(state.range(0)), int(state.range(1))), path);
+    save_bmp(bench::landscape(int(state.range(0)), int(state.range(1))), path);
     bench::Stopwatch watch;
     for (auto _ : state) {
         open_map(rig.board, path);
@@ -189,7 +147,7 @@ BENCHMARK(BM_board_open)->Apply(board_sizes)->Unit(benchmark::kMillisecond);
 // The decoding alone, from bytes in memory.
 void BM_board_decode(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes =
-        encode_bmp(landscape(int(state.range(0)), int(state.range(1))));
+        encode_bmp(bench::landscape(int(state.range(0)), int(state.range(1))));
     bench::Stopwatch watch;
     for (auto _ : state) {
         Picture picture = decode_bmp(bytes);

@@ -2,15 +2,17 @@
 
 #include "board/new_board.h"
 #include "support/baseline.h"
+#include "support/board_rigs.h"
 
 namespace vellumar {
 namespace {
 
-// A whole new board: both surfaces emptied, 59 grid lines on each, then the commit.
+// A whole new board: both surfaces emptied, 59 grid lines on each, then the commit, which
+// compares Map with the new drawing as the board view asks.
 void BM_draw_new_board(benchmark::State& state) {
     EditorState editor;
     Board board;
-    apply_board_colors(board, BoardType::WhiteGrid);
+    bench::new_board_on_screen(editor, board, BoardType::WhiteGrid);
     bench::Stopwatch watch;
     for (auto _ : state) {
         draw_new_board(editor, board);

@@ -1,62 +1,44 @@
+// A press that stamps a tile on the standard board, and undo and redo, through the same
+// handlers the board's mouse events and menus call; each against one plain memcpy of the
+// board's bytes (one surface).
+
 #include <benchmark/benchmark.h>
 
 #include "board/new_board.h"
 #include "board/stamping.h"
-#include "core/media_player.h"
 #include "support/baseline.h"
+#include "support/board_rigs.h"
 
 namespace vellumar {
 namespace {
 
 constexpr std::size_t kBoardBytes = std::size_t(kBoardWidth) * kBoardHeight * 4;
 
-struct SilentPlayer : MediaPlayer {
-    void play_file(const std::string&) override {}
-    void set_play_count(int) override {}
-    void set_muted(bool) override {}
-    void stop() override {}
-    void play() override {}
-};
-
-struct NoEvents : EventLoopPort {
-    void process_events() override {}
-    bool escape_down() override { return false; }
-    void set_busy_pointer(bool) override {}
-};
-
 // Everything a press on the board touches, on a fresh black board.
-struct BoardRig {
-    EditorState editor;
-    Board board;
-    UndoRing ring;
-    TileSlots slots;
-    SilentPlayer cue, music;
-    SoundCues sound{cue, music, "/sounds"};
-    NoEvents loop;
-    PressContext context{editor, board, ring, slots, sound, loop};
-
-    BoardRig() {
-        apply_board_colors(board, BoardType::BlackGrid);
-        draw_new_board(editor, board);
-        slots.left.store.set_back_color(colors::orange);
-    }
+struct BoardRig : bench::PressRig {
+    BoardRig() { bench::new_board_on_screen(editor, board, BoardType::BlackGrid); }
     float x(int i) const { return float((i * 53) % 1900); }
     float y(int i) const { return float((i * 29) % 680); }
 };
 
-// From the press to the tile's pixels on Map and Mapstore, with the undo step; the refresh
-// tick's commit that follows each press is left out of the timing.
-void BM_press_stamp_48(benchmark::State& state) {
-    BoardRig rig;
+// Presses that wander over the board, from the press to the tile's pixels on Map and
+// Mapstore, with the undo step; the refresh tick that follows each press is left out of the
+// timing.
+void time_presses(benchmark::State& state, BoardRig& rig) {
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {
         press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
         ++i;
         bench::UntimedScope untimed(state, watch);
-        commit(rig.board.map, rig.board.mapstore);
+        rig.refresh_tick();
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
+}
+
+void BM_press_stamp_48(benchmark::State& state) {
+    BoardRig rig;
+    time_presses(state, rig);
 }
 BENCHMARK(BM_press_stamp_48)->Unit(benchmark::kMicrosecond);
 
@@ -65,15 +47,7 @@ void BM_press_stamp_transparent_48(benchmark::State& state) {
     BoardRig rig;
     rig.editor.layer_mode = LayerMode::Transparent;
     rig.slots.left.mask.set_picture(Picture::filled(48, 48, colors::black));
-    int i = 0;
-    bench::Stopwatch watch;
-    for (auto _ : state) {
-        press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
-        ++i;
-        bench::UntimedScope untimed(state, watch);
-        commit(rig.board.map, rig.board.mapstore);
-    }
-    bench::report_against_memcpy(state, watch, kBoardBytes);
+    time_presses(state, rig);
 }
 BENCHMARK(BM_press_stamp_transparent_48)->Unit(benchmark::kMicrosecond);
 
@@ -81,7 +55,7 @@ BENCHMARK(BM_press_stamp_transparent_48)->Unit(benchmark::kMicrosecond);
 void BM_undo_then_redo(benchmark::State& state) {
     BoardRig rig;
     press_on_board(MouseButton::Left, 100, 100, rig.context);
-    commit(rig.board.map, rig.board.mapstore);
+    rig.refresh_tick();
     EditorState& e = rig.editor;
     bench::Stopwatch watch;
     for (auto _ : state) {
@@ -103,7 +77,7 @@ void BM_undo_then_stamp(benchmark::State& state) {
         {
             bench::UntimedScope untimed(state, watch);
             press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
-            commit(rig.board.map, rig.board.mapstore);
+            rig.refresh_tick();
             ++i;
         }
         undo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);

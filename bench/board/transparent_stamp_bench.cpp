@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/new_board.h"
 #include "board/transparent_layer.h"
 #include "support/baseline.h"
+#include "support/board_rigs.h"
 
 namespace vellumar {
 namespace {
@@ -17,8 +17,7 @@ struct StampRig {
     TileSlot slot{1};
 
     StampRig() {
-        apply_board_colors(board, BoardType::BlackGrid);
-        draw_new_board(editor, board);
+        bench::new_board_on_screen(editor, board, BoardType::BlackGrid);
         slot.store.set_back_color(colors::orange);
         for (int y = 0; y < 48; ++y) {
             for (int x = 0; x < 48; ++x) {

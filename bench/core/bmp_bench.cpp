@@ -5,26 +5,16 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "board/board.h"
 #include "core/bmp_file.h"
 #include "support/baseline.h"
+#include "support/pictures.h"
 
 namespace vellumar {
 namespace {
 
-constexpr int kBoardWidth = 1924;
-constexpr int kBoardHeight = 700;
-
-Picture board_picture() {
-    std::vector<ColorRef> pixels(std::size_t(kBoardWidth) * kBoardHeight);
-    for (int y = 0; y < kBoardHeight; ++y) {
-        for (int x = 0; x < kBoardWidth; ++x) {
-            pixels[std::size_t(y) * kBoardWidth + x] = rgb(x * 7, y * 3, (x ^ y) & 0xFF);
-        }
-    }
-    return Picture(kBoardWidth, kBoardHeight, std::move(pixels));
-}
+Picture board_picture() { return bench::landscape(kBoardWidth, kBoardHeight); }
 
 std::string bench_path() {
     return (std::filesystem::temp_directory_path() / "vellumar_bmp_bench.bmp").string();

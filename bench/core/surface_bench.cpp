@@ -1,114 +1,109 @@
 // Board-sized surface operations, each reported against one plain memcpy of the board
-// measured in the same process: x_memcpy = time per iteration / time of that memcpy.
+// measured in the same process: x_memcpy = time per iteration / time of that memcpy. Map is
+// on screen, as in the editor, so each commit to it compares the tiles it does not share.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
+#include "board/board.h"
 #include "core/surface.h"
 #include "support/baseline.h"
+#include "support/pictures.h"
 
 namespace vellumar {
 namespace {
 
-constexpr int kBoardWidth = 1924, kBoardHeight = 700;
 constexpr std::size_t kBoardPixels = std::size_t(kBoardWidth) * kBoardHeight;
+constexpr std::size_t kBoardBytes = kBoardPixels * sizeof(ColorRef);
 
-Surface board() {
-    Surface s(kBoardWidth, kBoardHeight, true, true);
-    s.set_fill_style(FillStyle::Solid);
-    s.set_fill_color(colors::grey);
-    s.draw_box(100, 100, 1800, 600, colors::white);
-    return s;
-}
+// Map and Mapstore of the board, and an orange 48 x 48 tile to stamp on them.
+struct StampRig {
+    Surface map = bench::on_screen(bench::boxed_board());
+    Surface store = bench::boxed_board();
+    Surface tile{48, 48};
 
-Surface tile() {
-    Surface t(48, 48);
-    t.set_back_color(colors::orange);
-    return t;
-}
+    StampRig() { tile.set_back_color(colors::orange); }
+    // A stamp at a position that moves, as the mouse does.
+    void stamp(Surface& s, int i) const {
+        blit(s, (i * 53) % (kBoardWidth - 48), (i * 29) % (kBoardHeight - 48), 48, 48, tile, 0, 0,
+             RasterOp::SrcCopy);
+    }
+};
 
-// A stamp at a position that moves, as the mouse does.
-void stamp(Surface& s, const Surface& t, int i) {
-    blit(s, (i * 53) % (kBoardWidth - 48), (i * 29) % (kBoardHeight - 48), 48, 48, t, 0, 0,
-         RasterOp::SrcCopy);
-}
-
+// The yardstick itself, timed as the benchmarks are: near 1 when the two agree.
 void BM_memcpy_board(benchmark::State& state) {
     std::vector<ColorRef> from(kBoardPixels, 1), to(kBoardPixels, 2);
     bench::Stopwatch watch;
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kBoardPixels * sizeof(ColorRef));
+        std::memcpy(to.data(), from.data(), kBoardBytes);
+        benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
-    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+    bench::report_against_memcpy(state, watch, kBoardBytes);
 }
 BENCHMARK(BM_memcpy_board);
 
 // commit alone, Map <- Mapstore, right after Mapstore was drawn on (drawing untimed).
 void BM_commit_board(benchmark::State& state) {
-    Surface map = board(), store = board();
-    const Surface t = tile();
+    StampRig rig;
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {
         {
             bench::UntimedScope untimed(state, watch);
-            stamp(store, t, i++);
+            rig.stamp(rig.store, i++);
         }
-        commit(map, store);
+        commit(rig.map, rig.store);
     }
-    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+    bench::report_against_memcpy(state, watch, kBoardBytes);
 }
 BENCHMARK(BM_commit_board);
 
 // commit, then the first stamp on Map, which pays for copying the tiles it touches out of the
 // shared picture.
 void BM_commit_then_stamp_board(benchmark::State& state) {
-    Surface map = board(), store = board();
-    const Surface t = tile();
+    StampRig rig;
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {
         {
             bench::UntimedScope untimed(state, watch);
-            stamp(store, t, i);
+            rig.stamp(rig.store, i);
         }
-        commit(map, store);
-        stamp(map, t, i++);
+        commit(rig.map, rig.store);
+        rig.stamp(rig.map, i++);
     }
-    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+    bench::report_against_memcpy(state, watch, kBoardBytes);
 }
 BENCHMARK(BM_commit_then_stamp_board);
 
 // The whole cycle of one stamp on the board: drawn on Map and Mapstore, then committed.
 // Both surfaces copy the tiles the stamp touches out of the previous commit's picture.
 void BM_stamp_cycle_board(benchmark::State& state) {
-    Surface map = board(), store = board();
-    const Surface t = tile();
+    StampRig rig;
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {
-        stamp(map, t, i);
-        stamp(store, t, i++);
-        commit(map, store);
+        rig.stamp(rig.map, i);
+        rig.stamp(rig.store, i++);
+        commit(rig.map, rig.store);
     }
-    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+    bench::report_against_memcpy(state, watch, kBoardBytes);
 }
 BENCHMARK(BM_stamp_cycle_board);
 
 // One 48 x 48 copy onto each of two boards, no commit in between.
 void BM_blit48_both(benchmark::State& state) {
-    Surface map = board(), store = board();
-    const Surface t = tile();
+    StampRig rig;
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {
-        stamp(map, t, i);
-        stamp(store, t, i++);
+        rig.stamp(rig.map, i);
+        rig.stamp(rig.store, i++);
     }
-    bench::report_against_memcpy(state, watch, kBoardPixels * sizeof(ColorRef));
+    bench::report_against_memcpy(state, watch, kBoardBytes);
 }
 BENCHMARK(BM_blit48_both);
 

@@ -10,6 +10,7 @@
 #include "files/game_map.h"
 #include "files/map_check.h"
 #include "support/baseline.h"
+#include "support/pictures.h"
 
 namespace vellumar {
 namespace {
@@ -34,21 +35,12 @@ Picture land(int count) {
     return Picture(kBoardWidth, kBoardHeight, std::move(pixels));
 }
 
-// Every pixel its own colour: the count's worst case.
-Picture noise() {
-    std::vector<ColorRef> pixels(std::size_t(kBoardWidth) * kBoardHeight);
-    std::uint32_t s = 12345;
-    for (ColorRef& p : pixels) {
-        s = s * 1664525u + 1013904223u;
-        p = s >> 8;
-    }
-    return Picture(kBoardWidth, kBoardHeight, std::move(pixels));
-}
-
-// Argument: the number of colours; 0 for noise.
+// Argument: the number of colours; 0 for noise, every pixel its own colour: the count's
+// worst case.
 void BM_count_board_colours(benchmark::State& state) {
     Surface mapstore(kBoardWidth, kBoardHeight, true, true);
-    mapstore.set_picture(state.range(0) == 0 ? noise() : land(int(state.range(0))));
+    mapstore.set_picture(state.range(0) == 0 ? bench::noise(kBoardWidth, kBoardHeight)
+                                             : land(int(state.range(0))));
     ColorCounter counter;
     bench::Stopwatch watch;
     for (auto _ : state) benchmark::DoNotOptimize(counter.count(mapstore));

@@ -6,33 +6,11 @@
 
 #include "filters/filter_list.h"
 #include "support/baseline.h"
+#include "support/pictures.h"
+#include "support/ports.h"
 
 namespace vellumar {
 namespace {
-
-// The chooser answers Colorize with the same tint every time.
-struct TintChooser : DialogPort {
-    MessageAnswer message(const std::string&, const std::string&, MessageIcon,
-                          MessageButtons) override {
-        return MessageAnswer::Ok;
-    }
-    std::optional<std::string> save_file(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> open_file(const FileDialogRequest&) override { return {}; }
-    std::string input_box(const std::string&, const std::string&, const std::string&) override {
-        return "";
-    }
-    std::optional<ColorRef> choose_color(ColorRef) override { return 0x6400C8; }
-};
-
-Picture noisy_tile(int size) {
-    std::vector<ColorRef> pixels(std::size_t(size) * size);
-    std::uint32_t state = 12345;
-    for (ColorRef& p : pixels) {
-        state = state * 1664525u + 1013904223u;
-        p = (state >> 8) & 0xFFFFFF;
-    }
-    return Picture(size, size, std::move(pixels));
-}
 
 // One double click's filter with the start values, on a store holding a noisy tile. The
 // stores are put back (untimed) after each run, so every run sees the same picture; small
@@ -41,14 +19,14 @@ void BM_filter(benchmark::State& state, std::string_view entry, int size) {
     const std::size_t pixels = std::size_t(size) * size;
     const std::size_t batch = std::max<std::size_t>(1, 100000 / pixels);
     Surface pristine(size, size);
-    pristine.set_picture(noisy_tile(size));
+    pristine.set_picture(bench::noise(size, size));
     std::vector<Surface> stores(batch, Surface(size, size));
     auto restore = [&] {
         for (Surface& s : stores) blit(s, 0, 0, size, size, pristine, 0, 0, RasterOp::SrcCopy);
     };
     restore();
     FilterSettings settings;
-    TintChooser chooser;
+    bench::SilentDialogs chooser(ColorRef(0x6400C8));  // Colorize's tint, the same every time
     ColorRef chooser_color = colors::white;
     bench::Stopwatch watch;
     for (auto _ : state) {
@@ -60,7 +38,7 @@ void BM_filter(benchmark::State& state, std::string_view entry, int size) {
         restore();
     }
     bench::report_against_memcpy(state, watch, pixels * sizeof(ColorRef) * batch);
-    state.counters["ns_per_px"] = watch.seconds_per_iteration(state) * 1e9 / double(pixels * batch);
+    bench::report_per_pixel(state, watch, pixels * batch, "ns_per_px");
 }
 
 const bool registered = [] {

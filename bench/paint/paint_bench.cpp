@@ -7,29 +7,16 @@
 #include <cmath>
 #include <vector>
 
-#include "board/new_board.h"
 #include "paint/paint_mode.h"
 #include "paint/paint_options.h"
 #include "paint/paint_strokes.h"
 #include "support/baseline.h"
+#include "support/board_rigs.h"
 
 namespace vellumar {
 namespace {
 
 constexpr std::size_t kBoardBytes = std::size_t(kBoardWidth) * kBoardHeight * 4;
-
-struct NoDialogs : DialogPort {
-    MessageAnswer message(const std::string&, const std::string&, MessageIcon,
-                          MessageButtons) override {
-        return MessageAnswer::Yes;
-    }
-    std::optional<std::string> save_file(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> open_file(const FileDialogRequest&) override { return {}; }
-    std::string input_box(const std::string&, const std::string&, const std::string&) override {
-        return "";
-    }
-    std::optional<ColorRef> choose_color(ColorRef) override { return {}; }
-};
 
 // A fresh board in Paint mode, as the window holds it.
 struct PaintBoard {
@@ -37,15 +24,18 @@ struct PaintBoard {
     PaintState paint;
     Board board;
     UndoRing paint_ring, tile_ring;
-    NoDialogs dialogs;
+    bench::SilentDialogs dialogs;
     PaintContext context{editor, paint, board, paint_ring, tile_ring, dialogs};
 
     explicit PaintBoard(BoardType type = BoardType::BlackGrid) {
-        board.map.set_exact_damage(true);  // as the board view sets it
-        apply_board_colors(board, type);
-        draw_new_board(editor, board);
+        bench::new_board_on_screen(editor, board, type);
         enter_paint_mode(context);
         select_fill_type(0, paint, board);
+    }
+    // The release of a stroke at `at`, then the refresh tick that the release starts.
+    void release_and_tick(PointF at) {
+        paint_mouse_up(MouseButton::Left, at.x, at.y, context);
+        bench::refresh_tick(board);
     }
 };
 
@@ -77,6 +67,20 @@ std::vector<PointF> zigzag() {
 }
 
 constexpr PointF kCentre{962, 350};
+
+// A black board with the flood fill chosen. Each press at the centre fills the whole board
+// with the other of two colours, so that every fill covers it all.
+struct FloodBoard : PaintBoard {
+    int presses = 0;
+    FloodBoard() : PaintBoard(BoardType::BlackNoGrid) {
+        select_tool(int(PaintTool::FloodFill), context);
+    }
+    void press() {
+        const ColorRef colours[2] = {colors::yellow, colors::black};
+        editor.paint_color_left = colours[presses++ % 2];
+        paint_mouse_down(MouseButton::Left, kCentre.x, kCentre.y, context);
+    }
+};
 
 void BM_drag(benchmark::State& state, DragCase c) {
     PaintBoard rig;
@@ -144,27 +148,22 @@ void BM_release_filled_rectangle_800x500(benchmark::State& state) {
         }
         paint_mouse_up(MouseButton::Left, 1300, 600, rig.context);
         bench::UntimedScope untimed(state, watch);
-        commit(rig.board.map, rig.board.mapstore);
+        bench::refresh_tick(rig.board);
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
 BENCHMARK(BM_release_filled_rectangle_800x500)->Unit(benchmark::kMicrosecond);
 
 // A press that flood-fills the whole board, right after the refresh tick's commit as in
-// the editor, so it includes leaving the committed pixels on both surfaces. The colours
-// alternate so every fill covers the board; the release and the tick are untimed.
+// the editor, so it includes leaving the committed pixels on both surfaces. The release and
+// the tick are untimed.
 void BM_flood_fill_whole_board(benchmark::State& state) {
-    PaintBoard rig(BoardType::BlackNoGrid);
-    select_tool(int(PaintTool::FloodFill), rig.context);
-    const ColorRef colours[2] = {colors::yellow, colors::black};
-    int i = 0;
+    FloodBoard rig;
     bench::Stopwatch watch;
     for (auto _ : state) {
-        rig.editor.paint_color_left = colours[i++ % 2];
-        paint_mouse_down(MouseButton::Left, 962, 350, rig.context);
+        rig.press();
         bench::UntimedScope untimed(state, watch);
-        paint_mouse_up(MouseButton::Left, 962, 350, rig.context);
-        commit(rig.board.map, rig.board.mapstore);
+        rig.release_and_tick(kCentre);
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
@@ -173,17 +172,12 @@ BENCHMARK(BM_flood_fill_whole_board)->Unit(benchmark::kMicrosecond);
 // The same fill on surfaces that already left the committed pixels (a second fill before
 // the tick), which shows the share of the copies above.
 void BM_flood_fill_whole_board_detached(benchmark::State& state) {
-    PaintBoard rig(BoardType::BlackNoGrid);
-    select_tool(int(PaintTool::FloodFill), rig.context);
-    rig.board.map.set_pixel(0, 0, colors::black);  // detaches both from the commit
-    rig.board.mapstore.set_pixel(0, 0, colors::black);
-    const ColorRef colours[2] = {colors::yellow, colors::black};
-    int i = 0;
+    FloodBoard rig;
+    // The first fill copies every tile of both surfaces out of the commit; a pixel set on
+    // each would copy only the one tile it falls in.
+    rig.press();
     bench::Stopwatch watch;
-    for (auto _ : state) {
-        rig.editor.paint_color_left = colours[i++ % 2];
-        paint_mouse_down(MouseButton::Left, 962, 350, rig.context);
-    }
+    for (auto _ : state) rig.press();
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
 BENCHMARK(BM_flood_fill_whole_board_detached)->Unit(benchmark::kMicrosecond);
@@ -195,10 +189,9 @@ void BM_press_point_after_commit(benchmark::State& state) {
     select_tool(int(PaintTool::Point), rig.context);
     bench::Stopwatch watch;
     for (auto _ : state) {
-        paint_mouse_down(MouseButton::Left, 962, 350, rig.context);
+        paint_mouse_down(MouseButton::Left, kCentre.x, kCentre.y, rig.context);
         bench::UntimedScope untimed(state, watch);
-        paint_mouse_up(MouseButton::Left, 962, 350, rig.context);
-        commit(rig.board.map, rig.board.mapstore);
+        rig.release_and_tick(kCentre);
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }

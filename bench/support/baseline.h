@@ -44,16 +44,18 @@ private:
     std::chrono::steady_clock::duration paused_{};
 };
 
-// Leaves the enclosed setup out of both the library's timing and the stopwatch.
+// Leaves the enclosed setup out of both the library's timing and the stopwatch. The
+// stopwatch stops first and starts last, so that it leaves out the library's pausing too:
+// that reads the process's CPU clock, which costs about as much as a small benchmark's work.
 class UntimedScope {
 public:
     UntimedScope(benchmark::State& state, Stopwatch& watch) : state_(state), watch_(watch) {
-        state_.PauseTiming();
         watch_.pause();
+        state_.PauseTiming();
     }
     ~UntimedScope() {
-        watch_.resume();
         state_.ResumeTiming();
+        watch_.resume();
     }
 
 private:
@@ -74,9 +76,11 @@ inline void report_against_memcpy(benchmark::State& state, const Stopwatch& watc
     state.counters["x_memcpy"] = per_iteration / cached_seconds;
 }
 
-// Adds the counter ns_per_pixel: the loop's time per iteration spread over `pixels`.
-inline void report_per_pixel(benchmark::State& state, const Stopwatch& watch, std::size_t pixels) {
-    state.counters["ns_per_pixel"] = watch.seconds_per_iteration(state) * 1e9 / double(pixels);
+// Adds the counter ns_per_pixel (or the name given): the loop's time per iteration spread
+// over `pixels`.
+inline void report_per_pixel(benchmark::State& state, const Stopwatch& watch, std::size_t pixels,
+                             const char* name = "ns_per_pixel") {
+    state.counters[name] = watch.seconds_per_iteration(state) * 1e9 / double(pixels);
 }
 
 }  // namespace vellumar::bench

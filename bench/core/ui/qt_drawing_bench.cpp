@@ -6,27 +6,25 @@
 #include <QImage>
 #include <QPainter>
 
+#include "board/board.h"
 #include "core/surface.h"
 #include "core/ui/surface_painting.h"
 #include "support/baseline.h"
+#include "support/pictures.h"
 
 namespace vellumar {
 namespace {
 
-constexpr int kBoardWidth = 1924, kBoardHeight = 700;
 constexpr std::size_t kBoardBytes = std::size_t(kBoardWidth) * kBoardHeight * 4;
 
-Surface board() {
-    Surface s(kBoardWidth, kBoardHeight, true, true);
-    s.set_fill_style(FillStyle::Solid);
-    s.set_fill_color(colors::grey);
-    s.draw_box(100, 100, 1800, 600, colors::white);
-    return s;
+// The circles without and with their inside filled.
+void fill_styles(benchmark::internal::Benchmark* b) {
+    b->ArgName("fill_style")->Arg(int(FillStyle::Transparent))->Arg(int(FillStyle::Solid));
 }
 
 // A rubber-band circle drawn and erased with the XOR pen; arg = fill style.
 void BM_xor_circle_r300_twice(benchmark::State& state) {
-    Surface s = board();
+    Surface s = bench::boxed_board();
     s.set_draw_mode(DrawMode::XorPen);
     s.set_fill_style(FillStyle(state.range(0)));
     bench::Stopwatch watch;
@@ -36,10 +34,7 @@ void BM_xor_circle_r300_twice(benchmark::State& state) {
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
-BENCHMARK(BM_xor_circle_r300_twice)
-    ->ArgName("fill_style")
-    ->Arg(int(FillStyle::Transparent))
-    ->Arg(int(FillStyle::Solid));
+BENCHMARK(BM_xor_circle_r300_twice)->Apply(fill_styles);
 
 // The same circles by Qt's raster painter on a screen-format image, XOR composition, no
 // anti-aliasing; arg 1 fills the inside as well.
@@ -57,10 +52,7 @@ void BM_qpainter_xor_circle_r300_twice(benchmark::State& state) {
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
-BENCHMARK(BM_qpainter_xor_circle_r300_twice)
-    ->ArgName("fill_style")
-    ->Arg(int(FillStyle::Transparent))
-    ->Arg(int(FillStyle::Solid));
+BENCHMARK(BM_qpainter_xor_circle_r300_twice)->Apply(fill_styles);
 
 // The yardstick of the board's drawing: a screen-format image of the board's size drawn
 // onto another, which the painter does row by row without converting a pixel.
@@ -77,7 +69,7 @@ BENCHMARK(BM_draw_same_format_image)->Unit(benchmark::kMicrosecond);
 
 // The whole board drawn onto a screen-format image, as the board's view paints it.
 void BM_draw_board(benchmark::State& state) {
-    const Surface s = board();
+    const Surface s = bench::boxed_board();
     QImage screen(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
     QPainter painter(&screen);
     bench::Stopwatch watch;
