@@ -1,5 +1,6 @@
 #include "board/ui/splash_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,6 +59,13 @@ void SplashWindow::showEvent(QShowEvent* event) {
 }
 
 void SplashWindow::keyPressEvent(QKeyEvent*) { hand_off(); }
+
+// The splash has no close button, but a window manager can still close it (Alt+F4): that
+// skips the intro like a key, rather than leaving the editor running with no window.
+void SplashWindow::closeEvent(QCloseEvent* event) {
+    hand_off();
+    QWidget::closeEvent(event);
+}
 
 void SplashWindow::hand_off() {
     if (handed_off_) return;

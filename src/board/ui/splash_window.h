@@ -21,12 +21,13 @@ public:
     AnimationPlayer* player() const { return player_; }
 
 signals:
-    // Frame 60 or a key: the main window's turn. Emitted once.
+    // Frame 60, a key or a close by the window manager: the main window's turn. Emitted once.
     void handOff();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void frame_changed(int frame);

@@ -55,6 +55,14 @@ TEST_F(SplashTest, KeyPressHandsOverAtOnceEvenWithoutAMovie) {
     EXPECT_EQ(application->main_window().board().map.get_pixel(100, 100), colors::black);
 }
 
+TEST_F(SplashTest, ClosingTheSplashHandsOverAsAKeyDoes) {
+    start(true);
+    EXPECT_TRUE(application->splash().close());
+    EXPECT_FALSE(application->splash().isVisible());
+    EXPECT_TRUE(application->main_window().isVisible());
+    EXPECT_EQ(application->splash().player()->frame_count(), 0);
+}
+
 TEST_F(SplashTest, TheSplashTakesTheKeyboardWhenShown) {
     start(false);
     SplashWindow& splash = application->splash();
