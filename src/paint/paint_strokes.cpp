@@ -204,6 +204,19 @@ void erase_last_band(BoardPen& pen, const PaintState& p) {
     }
 }
 
+// Every stroke starts and ends in the copy mode, with no band on the board. A press while
+// another button still holds a stroke (each button reports its own press) starts afresh, so
+// the band of the stroke it cuts short goes as at a release.
+void drop_band(BoardPen& pen, PaintState& p) {
+    try {
+        erase_last_band(pen, p);
+    } catch (const std::exception&) {
+        // The band was drawn from these fields, so it can be drawn again.
+    }
+    p.band_shown = false;
+    pen.set_draw_mode(DrawMode::CopyPen);
+}
+
 void release(PaintContext& c, BoardPen& pen) {
     PaintState& p = c.paint;
     if (!p.active_tool) return;
@@ -268,9 +281,9 @@ PaintEventResult paint_mouse_down(MouseButton button, float x, float y, PaintCon
     if (button == MouseButton::Left) p.current_color = c.editor.paint_color_left;
     if (button == MouseButton::Right) p.current_color = c.editor.paint_color_right;
     p.pointer_pos = {x, y};
-    p.band_shown = false;
     const ColorRef left = c.editor.paint_color_left, right = c.editor.paint_color_right;
     BoardPen pen(c.board);
+    drop_band(pen, p);
     try {
         press(button, c, pen);
     } catch (const std::exception&) {
@@ -302,13 +315,7 @@ PaintEventResult paint_mouse_up(MouseButton, float x, float y, PaintContext& c) 
     if (c.editor.edit_mode == EditMode::Paint) {
         PaintState& p = c.paint;
         BoardPen pen(c.board);
-        try {
-            erase_last_band(pen, p);
-        } catch (const std::exception&) {
-            // The band was drawn from these fields, so it can be drawn again.
-        }
-        pen.set_draw_mode(DrawMode::CopyPen);
-        p.band_shown = false;
+        drop_band(pen, p);
         p.pointer_pos = {x, y};
         try {
             release(c, pen);

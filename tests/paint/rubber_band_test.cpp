@@ -112,6 +112,42 @@ INSTANTIATE_TEST_SUITE_P(EveryBandTool, RubberBands, ::testing::ValuesIn(band_ca
                                     std::to_string(c.left);
                          });
 
+// A second button pressed in the middle of a stroke starts a new one: the band of the first
+// goes, and the board ends with only the shape of the second press.
+TEST(RubberBands, ASecondPressMidStrokeLeavesNoTrace) {
+    for (PaintTool tool : kBandTools) {
+        const Picture board = testing::noise(kWidth, kHeight, 5);
+        PaintRig rig(board);
+        rig.editor.paint_color_right = colors::green;
+        select_fill_type(1, rig.paint, rig.board);  // "Horizontal"
+        rig.tool(tool);
+        rig.press(kDrags[1].x, kDrags[1].y);
+        rig.drag(kDrags[0].x, kDrags[0].y);
+        rig.press(kPress.x, kPress.y, MouseButton::Right);
+        // Only the second stroke's band stands: a radius-0 shape for the circles and
+        // ellipses, nothing yet for the line and the rectangles.
+        const bool dot = tool != PaintTool::StraightLine && tool != PaintTool::Rectangle &&
+                         tool != PaintTool::FilledRectangle;
+        const Surface band = drawn(board, 1, [&](Surface& t) {
+            t.set_draw_mode(DrawMode::XorPen);
+            if (dot) t.draw_circle(kPress.x, kPress.y, 0, rubber_color_for(colors::yellow));
+        });
+        EXPECT_TRUE(same(rig.board.map, band)) << "tool " << int(tool);
+        EXPECT_TRUE(same(rig.board.mapstore, band)) << "tool " << int(tool);
+
+        rig.release(kRelease.x, kRelease.y);
+        rig.release(kRelease.x, kRelease.y, MouseButton::Right);
+        const Surface expected = drawn(board, 1, [&](Surface& t) {
+            t.set_fill_color(colors::green);
+            t.set_fill_style(filled(tool) ? FillStyle::HorizontalLine : FillStyle::Transparent);
+            draw_shape(t, tool, kRelease, colors::green);
+        });
+        EXPECT_TRUE(same(rig.board.map, expected)) << "tool " << int(tool);
+        EXPECT_TRUE(same(rig.board.mapstore, expected)) << "tool " << int(tool);
+        EXPECT_EQ(rig.board.map.draw_mode(), DrawMode::CopyPen);
+    }
+}
+
 TEST(RubberBands, TurnBlueForABlackOrWhiteLeftColour) {
     struct Case {
         ColorRef left;
