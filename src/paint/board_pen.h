@@ -1,12 +1,10 @@
 #pragma once
 // Draws one primitive on both board surfaces, Map first and then Mapstore with the same
-// arguments, and keeps the rectangle of Map that the drawing may have changed, so the
-// board view repaints only that.
+// arguments. Each surface records the pixels it changes, which the board view repaints.
 
 #include <optional>
 
 #include "board/board.h"
-#include "core/rect.h"
 #include "core/surface.h"
 #include "paint/paint_state.h"
 
@@ -33,15 +31,8 @@ public:
     // own pixels, with the surface's fill colour and fill style.
     void flood_fill(PointF at);
 
-    const Rect& repaint() const { return repaint_; }
-
 private:
-    // Adds the pixels from (left, top) to (right, bottom), both included, widened by the
-    // pen's reach.
-    void touch(double left, double top, double right, double bottom);
-
     Board& board_;
-    Rect repaint_;
 };
 
 }  // namespace vellumar

@@ -289,7 +289,6 @@ PaintEventResult paint_mouse_down(MouseButton button, float x, float y, PaintCon
     } catch (const std::exception&) {
         // A position that cannot be drawn ends the press; what was drawn stays.
     }
-    result.repaint = pen.repaint();
     result.colors_changed =
         left != c.editor.paint_color_left || right != c.editor.paint_color_right;
     return result;
@@ -306,7 +305,6 @@ PaintEventResult paint_mouse_move(MouseButton buttons, float x, float y, PaintCo
     } catch (const std::exception&) {
         // As for the press: the event ends, the stroke goes on.
     }
-    result.repaint = pen.repaint();
     return result;
 }
 
@@ -322,7 +320,6 @@ PaintEventResult paint_mouse_up(MouseButton, float x, float y, PaintContext& c) 
         } catch (const std::exception&) {
             // The stroke still counts as one step below.
         }
-        result.repaint = pen.repaint();
         p.paint_changed = true;
         result.start_refresh = true;
         push_snapshot(c.paint_ring, c.editor.paint_undo_next, c.editor.paint_undo_count);

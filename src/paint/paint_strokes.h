@@ -4,14 +4,12 @@
 // paint-mode history step of each stroke.
 
 #include "core/mouse_button.h"
-#include "core/rect.h"
 #include "paint/paint_state.h"
 
 namespace vellumar {
 
 // What the window does after a board event.
 struct PaintEventResult {
-    Rect repaint;                 // the part of Map the event may have changed
     bool start_refresh = false;   // Timerrefresh: commit Map on the next tick
     bool colors_changed = false;  // the picker took a colour: picColorL / picColorR show it
 };

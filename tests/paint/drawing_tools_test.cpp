@@ -1,5 +1,5 @@
 // The drawing tools' presses, drags and releases on both board surfaces, the bookkeeping of
-// each stroke, and the rectangle each event reports for repainting.
+// each stroke, and the rectangle of the board each event leaves to repaint.
 
 #include <gtest/gtest.h>
 
@@ -214,7 +214,8 @@ TEST(DrawingTools, FloodFillPaintsTheRegionInTheFillType) {
         PaintRig rig(board);
         select_fill_type(option, rig.paint, rig.board);
         rig.tool(PaintTool::FloodFill);
-        PaintEventResult down = rig.press(50, 30);
+        rig.board.map.take_damage();
+        rig.press(50, 30);
         const Surface expected = drawn(board, 1, [&](Surface& s) {
             s.set_fill_color(colors::yellow);
             s.set_fill_style(FillStyle(rig.paint.fill_type));
@@ -222,8 +223,8 @@ TEST(DrawingTools, FloodFillPaintsTheRegionInTheFillType) {
         });
         EXPECT_TRUE(same(rig.board.map, expected)) << option;
         EXPECT_TRUE(same(rig.board.mapstore, expected)) << option;
-        // The frame's inside and a pixel around it.
-        EXPECT_EQ(down.repaint, (Rect{20, 10, 71, 51})) << option;
+        // The view repaints the frame's inside, no more.
+        EXPECT_EQ(rig.board.map.take_damage(), (Rect{21, 11, 69, 49})) << option;
         EXPECT_EQ(rig.board.map.get_pixel(10, 5), colors::black);  // outside the frame
     }
 }
@@ -266,8 +267,9 @@ TEST(DrawingTools, FloodFillOverItsOwnColourChangesNothing) {
         rig.tool(PaintTool::FloodFill);
         rig.refresh();
         const Picture before = rig.board.map.snapshot();
-        PaintEventResult down = rig.press(50, 30);
-        EXPECT_TRUE(down.repaint.empty());
+        rig.board.map.take_damage();
+        rig.press(50, 30);
+        EXPECT_TRUE(rig.board.map.take_damage().empty());
         // Not even copied: both surfaces still share the committed pixels.
         EXPECT_EQ(rig.board.map.snapshot().storage_at(50, 30), before.storage_at(50, 30));
         EXPECT_EQ(rig.board.mapstore.snapshot().storage_at(50, 30), before.storage_at(50, 30));
@@ -344,9 +346,9 @@ TEST(DrawingTools, UndoBringsBackTheBoardOfThePressAndRedoNeedsAnUndo) {
     EXPECT_FALSE(redo(rig.paint_ring, next, count, rig.board));
 }
 
-// Every event reports a rectangle that holds every pixel it changed on Map, and a drag
-// event never reports the whole board.
-TEST(DrawingTools, EachEventReportsTheRectangleItChanged) {
+// Every event leaves Map's repaint area holding every pixel it changed, and a drag event
+// never the whole board.
+TEST(DrawingTools, EachEventRepaintsTheRectangleItChanged) {
     const PaintTool tools[] = {
         PaintTool::Point,         PaintTool::StraightLine,  PaintTool::FreeLine,
         PaintTool::Circle,        PaintTool::FilledCircle,  PaintTool::Ellipse,
@@ -361,24 +363,29 @@ TEST(DrawingTools, EachEventReportsTheRectangleItChanged) {
             rig.tool(tool);
             ASSERT_TRUE(apply_ripple_answer(5, "-15", rig.paint));  // the free line's offset
             Picture before = rig.board.map.snapshot();
-            auto check = [&](const PaintEventResult& r, const char* event) {
-                const Surface& map = rig.board.map;
+            rig.board.map.take_damage();
+            auto check = [&](const char* event) {
+                Surface& map = rig.board.map;
+                const Rect repaint = map.take_damage();
+                int left_out = 0;
                 for (int y = 0; y < map.height(); ++y) {
                     for (int x = 0; x < map.width(); ++x) {
-                        if (map.get_pixel(x, y) == before.at(x, y)) continue;
-                        ASSERT_TRUE(r.repaint.contains(x, y))
-                            << "tool " << int(tool) << " " << event << " at " << x << "," << y;
+                        left_out +=
+                            map.get_pixel(x, y) != before.at(x, y) && !repaint.contains(x, y);
                     }
                 }
+                EXPECT_EQ(left_out, 0) << "tool " << int(tool) << " " << event;
                 before = map.snapshot();
+                return repaint;
             };
-            check(rig.press(150, 100), "press");
+            rig.press(150, 100);
+            check("press");
             for (PointF p : {PointF{170, 110}, PointF{120, 60}, PointF{200, 160}}) {
-                PaintEventResult r = rig.drag(p.x, p.y);
-                check(r, "drag");
-                EXPECT_NE(r.repaint, rig.board.map.bounds()) << "tool " << int(tool);
+                rig.drag(p.x, p.y);
+                EXPECT_NE(check("drag"), rig.board.map.bounds()) << "tool " << int(tool);
             }
-            check(rig.release(240, 30), "release");
+            rig.release(240, 30);
+            check("release");
         }
     }
 }
@@ -387,9 +394,11 @@ TEST(DrawingTools, AStrokeAwayFromTheBoardEdgeRepaintsOnlyItsNeighbourhood) {
     PaintRig rig(Picture::filled(1924, 700, colors::black));
     rig.tool(PaintTool::Circle);
     rig.press(500, 300);
-    PaintEventResult r = rig.drag(540, 330);  // radius 50
-    EXPECT_TRUE(r.repaint.intersected({448, 248, 105, 105}) == r.repaint) << r.repaint.w;
-    EXPECT_GE(r.repaint.w, 101);
+    rig.board.map.take_damage();
+    rig.drag(540, 330);  // radius 50
+    const Rect repaint = rig.board.map.take_damage();
+    EXPECT_TRUE(repaint.intersected({448, 248, 105, 105}) == repaint) << repaint.w;
+    EXPECT_GE(repaint.w, 101);
 }
 
 }  // namespace
