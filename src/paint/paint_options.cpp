@@ -43,7 +43,8 @@ constexpr RippleButton kRippleButtons[] = {
      -10000, 10000},
 };
 
-constexpr int kFillTypes[7] = {0, 2, 3, 4, 5, 6, 7};  // Solid .. Cross Diagonal
+constexpr int kBrushOptionSizes[5] = {1, 3, 9, 20, 40};  // Small .. Huge
+constexpr int kFillTypes[7] = {0, 2, 3, 4, 5, 6, 7};     // Solid .. Cross Diagonal
 constexpr int kEraserExtra = 5;
 constexpr double kWidestBrush = 32767;  // sizes are 16-bit
 
@@ -60,6 +61,12 @@ bool eraser_active(const PaintState& paint) { return paint.active_tool == PaintT
 int tool_width(const EditorState& editor, const PaintState& paint) {
     return brush_width(eraser_active(paint) ? double(editor.brush_size) + kEraserExtra
                                             : double(editor.brush_size));
+}
+
+// brush_size := size, and the board draws with the width it gives the active tool.
+void set_brush_size(float size, PaintContext& c) {
+    c.editor.brush_size = size;
+    BoardPen(c.board).set_draw_width(tool_width(c.editor, c.paint));
 }
 
 // tool_value := the stored parameter; every stored parameter was checked when typed.
@@ -146,16 +153,10 @@ bool apply_ripple_answer(int number, const std::string& answer, PaintState& pain
     return false;
 }
 
-void select_brush_option(int index, EditorState& state, Board& board) {
-    int size = kBrushOptionSizes[index];
-    state.brush_size = float(size);
-    BoardPen(board).set_draw_width(size);
-}
-
 std::string select_brush_option(int index, PaintContext& c) {
-    select_brush_option(index, c.editor, c.board);
-    BoardPen(c.board).set_draw_width(tool_width(c.editor, c.paint));
-    return std::to_string(kBrushOptionSizes[index]);
+    const int size = kBrushOptionSizes[index];
+    set_brush_size(float(size), c);
+    return std::to_string(size);
 }
 
 bool brush_size_typed(const std::string& text, PaintContext& c) {
@@ -163,8 +164,7 @@ bool brush_size_typed(const std::string& text, PaintContext& c) {
     if (!number) return false;
     const float size = float(*number);  // brush_size is single precision
     if (!(size > 0) || !std::isfinite(size)) return false;
-    c.editor.brush_size = size;
-    BoardPen(c.board).set_draw_width(tool_width(c.editor, c.paint));
+    set_brush_size(size, c);
     return true;
 }
 

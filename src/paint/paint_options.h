@@ -14,8 +14,6 @@
 
 namespace vellumar {
 
-inline constexpr int kBrushOptionSizes[5] = {1, 3, 9, 20, 40};  // Small .. Huge
-
 struct ToolButton {
     int index;  // cmdTool_<index>
     PaintTool tool;
@@ -47,12 +45,9 @@ void ripple_clicked(int number, PaintContext& context);
 // once, tool_value; anything else changes nothing. Returns whether it was taken.
 bool apply_ripple_answer(int number, const std::string& answer, PaintState& paint);
 
-// optBrush(index) Click, as start-up runs it: brush_size and the board's draw width take
-// the option's size.
-void select_brush_option(int index, EditorState& state, Board& board);
-// optBrush(index) Click with a tool active: as above, but the eraser keeps its extra width.
-// Returns the text that cboSize then shows ("1", "3", "9", "20" or "40"); setting it there
-// is not a choice in the combo.
+// optBrush(index) Click: brush_size and the board's draw width take the option's size
+// (1, 3, 9, 20 or 40); with the eraser active the width keeps its extra 5 pixels. Returns
+// the text that cboSize then shows; setting it there is not a choice in the combo.
 std::string select_brush_option(int index, PaintContext& context);
 
 // cboSize Click and KeyUp. The window first deselects the five optBrush buttons. A text
