@@ -15,10 +15,6 @@ constexpr float kFlatAspect = 100;   // the aspect when the division fails
 
 bool ripple(const PaintState& p) { return p.tool_value == kRipple; }
 
-bool is_tool(const PaintState& p, PaintTool a, PaintTool b) {
-    return p.active_tool == a || p.active_tool == b;
-}
-
 // Rubber bands are drawn with the XOR pen, so drawing the same band again erases it. Each
 // is drawn from the stroke's fields as they stand, which is how the erasing step finds
 // the band it drew last.
@@ -33,6 +29,36 @@ void draw_ellipse_band(BoardPen& pen, const PaintState& p) {
 }
 void draw_box_band(BoardPen& pen, const PaintState& p) {
     pen.box(p.box_start, p.box_end, p.rubber_color);
+}
+
+using DrawBand = void (*)(BoardPen&, const PaintState&);
+
+// The band the active tool drags, or null for the tools without one.
+DrawBand band_of(const PaintState& p) {
+    if (!p.active_tool) return nullptr;
+    switch (*p.active_tool) {
+        case PaintTool::StraightLine:
+            return draw_line_band;
+        case PaintTool::Circle:
+        case PaintTool::FilledCircle:
+            return draw_circle_band;
+        case PaintTool::Ellipse:
+        case PaintTool::FilledEllipse:
+            return draw_ellipse_band;
+        case PaintTool::Rectangle:
+        case PaintTool::FilledRectangle:
+            return draw_box_band;
+        default:
+            return nullptr;
+    }
+}
+
+// Erases the band drawn last, if one stands, unless the ripple effect keeps it: the shapes
+// have that switch, the straight line none. It is drawn again in the XOR pen from the
+// fields it was drawn from, so the board gets back every pixel it covered.
+void erase_last_band(BoardPen& pen, const PaintState& p) {
+    if (!p.band_shown || (ripple(p) && p.active_tool != PaintTool::StraightLine)) return;
+    if (DrawBand draw = band_of(p)) draw(pen, p);
 }
 
 void measure_circle(PaintState& p) {
@@ -119,17 +145,17 @@ void press(MouseButton button, PaintContext& c, BoardPen& pen) {
     }
 }
 
-// One drag of a shape's rubber band: the band drawn last is erased (unless the ripple effect
-// keeps it), the shape follows the pointer, and its new band is drawn.
+// One drag of a rubber band: the band drawn last goes (unless the ripple effect keeps it),
+// the stroke follows the pointer, and its new band is drawn.
 template <typename Follow>
-void move_shape_band(BoardPen& pen, PaintContext& c,
-                     void (*draw_band)(BoardPen&, const PaintState&), Follow follow) {
+void move_band(BoardPen& pen, PaintContext& c, Follow follow) {
     PaintState& p = c.paint;
     start_band(pen, c);
-    pen.set_fill_style(FillStyle::Transparent);
-    if (!ripple(p) && p.band_shown) draw_band(pen, p);
+    // A shape's band is its outline alone; a filled shape fills at the release.
+    if (p.active_tool != PaintTool::StraightLine) pen.set_fill_style(FillStyle::Transparent);
+    erase_last_band(pen, p);
     follow(p);
-    draw_band(pen, p);
+    band_of(p)(pen, p);
     p.band_shown = true;
 }
 
@@ -152,30 +178,25 @@ void drag(PaintContext& c, BoardPen& pen) {
             pen.erase_point(p.pointer_pos);
             break;
         case PaintTool::StraightLine:
-            start_band(pen, c);
-            if (p.band_shown) draw_line_band(pen, p);
-            p.line_end = p.pointer_pos;
-            draw_line_band(pen, p);
-            p.band_shown = true;
+            move_band(pen, c, [](PaintState& s) { s.line_end = s.pointer_pos; });
             break;
         case PaintTool::Circle:
         case PaintTool::FilledCircle:
-            move_shape_band(pen, c, draw_circle_band, [](PaintState& s) {
+            move_band(pen, c, [](PaintState& s) {
                 s.circle_point = s.pointer_pos;
                 measure_circle(s);
             });
             break;
         case PaintTool::Ellipse:
         case PaintTool::FilledEllipse:
-            move_shape_band(pen, c, draw_ellipse_band, [](PaintState& s) {
+            move_band(pen, c, [](PaintState& s) {
                 s.ellipse_point = s.pointer_pos;
                 measure_ellipse(s);
             });
             break;
         case PaintTool::Rectangle:
         case PaintTool::FilledRectangle:
-            move_shape_band(pen, c, draw_box_band,
-                            [](PaintState& s) { s.box_end = s.pointer_pos; });
+            move_band(pen, c, [](PaintState& s) { s.box_end = s.pointer_pos; });
             break;
         case PaintTool::SlantedStroke:
             slanted_stroke(pen, c);
@@ -187,26 +208,11 @@ void drag(PaintContext& c, BoardPen& pen) {
     }
 }
 
-// The last rubber band goes before the final shape is drawn, so a release away from the
-// last drag position leaves no stray band; ripple bands stay by design.
-void erase_last_band(BoardPen& pen, const PaintState& p) {
-    if (!p.band_shown) return;
-    if (p.active_tool == PaintTool::StraightLine) {
-        draw_line_band(pen, p);
-    } else if (ripple(p)) {
-        return;
-    } else if (is_tool(p, PaintTool::Circle, PaintTool::FilledCircle)) {
-        draw_circle_band(pen, p);
-    } else if (is_tool(p, PaintTool::Ellipse, PaintTool::FilledEllipse)) {
-        draw_ellipse_band(pen, p);
-    } else if (is_tool(p, PaintTool::Rectangle, PaintTool::FilledRectangle)) {
-        draw_box_band(pen, p);
-    }
-}
-
-// Every stroke starts and ends in the copy mode, with no band on the board. A press while
-// another button still holds a stroke (each button reports its own press) starts afresh, so
-// the band of the stroke it cuts short goes as at a release.
+// Every stroke starts and ends in the copy mode, with no band on the board. At a release
+// the last band goes before the final shape is drawn, so a release away from the last drag
+// event leaves no stray band. A press while another button still holds a stroke (each
+// button reports its own press) starts afresh, and the band of the stroke it cuts short
+// goes the same way.
 void drop_band(BoardPen& pen, PaintState& p) {
     try {
         erase_last_band(pen, p);
