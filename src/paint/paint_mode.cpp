@@ -1,5 +1,7 @@
 #include "paint/paint_mode.h"
 
+#include "paint/paint_strokes.h"
+
 namespace vellumar {
 
 namespace {
@@ -24,6 +26,7 @@ ModeView enter_paint_mode(PaintContext& c) {
 }
 
 ModeView leave_paint_mode(PaintContext& c) {
+    end_stroke(c);
     ModeView view;
     if (!c.paint.paint_changed) return tileset_mode(c, view);
     MessageAnswer answer = c.dialogs.message("Are you okay with the paint changes?", "Satisfied?",
@@ -44,6 +47,7 @@ ModeView leave_paint_mode(PaintContext& c) {
 }
 
 ModeView board_replaced(PaintContext& c) {
+    forget_stroke(c);
     c.paint.paint_changed = false;
     return tileset_mode(c, ModeView{});
 }

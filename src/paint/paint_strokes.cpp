@@ -262,6 +262,16 @@ void release(PaintContext& c, BoardPen& pen) {
 
 }  // namespace
 
+void end_stroke(PaintContext& c) {
+    BoardPen pen(c.board);
+    drop_band(pen, c.paint);
+}
+
+void forget_stroke(PaintContext& c) {
+    c.paint.band_shown = false;
+    end_stroke(c);
+}
+
 float paint_distance(PointF a, PointF b) {
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float d = std::sqrt(dx * dx + dy * dy);

@@ -23,6 +23,14 @@ PaintEventResult paint_mouse_move(MouseButton buttons, float x, float y, PaintCo
 // then has unsaved changes.
 PaintEventResult paint_mouse_up(MouseButton button, float x, float y, PaintContext& context);
 
+// Ends a stroke that got no release, as when a dialog took the mouse in the middle of it:
+// its rubber band goes from the board and the pen returns to the copy mode. Leaving paint
+// mode ends the stroke this way.
+void end_stroke(PaintContext& context);
+// The same when the board was replaced under the stroke (a new or opened board, an undo or
+// a redo): its band went with the old board, so nothing is erased.
+void forget_stroke(PaintContext& context);
+
 // The length from a to b, in single precision; 0 when it cannot be computed.
 float paint_distance(PointF a, PointF b);
 // |p.y - s.y| / |p.x - s.x|, the ellipse's vertical over horizontal radius; 100 when the

@@ -141,6 +141,41 @@ TEST_F(ModeFixture, ANewOrOpenedBoardReturnsToTileSetModeWithoutAQuestion) {
     EXPECT_EQ(shown(3, 3), colors::yellow);  // the caller replaces the board
 }
 
+// A stroke whose release the board never got (a dialog took the mouse in the middle of a
+// drag) ends with the mode: its band goes, and the pen draws in the copy mode again.
+TEST_F(ModeFixture, LeavingInTheMiddleOfAStrokeTakesItsBandAway) {
+    const Picture before = rig.board.map.picture();
+    enter_paint_mode(rig.context);
+    rig.tool(PaintTool::Circle);
+    rig.press(20, 15);
+    rig.drag(30, 15);
+    leave_paint_mode(rig.context);
+    EXPECT_TRUE(rig.dialogs.messages.empty());  // nothing was released
+    EXPECT_TRUE(rig.board.map.snapshot().same_pixels(before));
+    EXPECT_TRUE(rig.board.mapstore.snapshot().same_pixels(before));
+    EXPECT_EQ(rig.board.map.draw_mode(), DrawMode::CopyPen);
+    EXPECT_EQ(rig.board.mapstore.draw_mode(), DrawMode::CopyPen);
+}
+
+// The band of such a stroke went with the old board: the next stroke on the new one draws
+// only itself.
+TEST_F(ModeFixture, ANewBoardForgetsTheBandOfAStrokeCutShort) {
+    const Picture fresh = Picture::filled(40, 30, colors::black);
+    enter_paint_mode(rig.context);
+    rig.tool(PaintTool::Circle);
+    rig.press(20, 15);
+    rig.drag(30, 15);
+    for (Surface* s : {&rig.board.map, &rig.board.mapstore}) s->set_picture(fresh);
+    board_replaced(rig.context);
+    enter_paint_mode(rig.context);
+    rig.press(5, 5);
+    rig.release(5, 5);
+    const Surface expected =
+        testing::drawn(fresh, 1, [](Surface& s) { s.draw_circle(5, 5, 0, colors::yellow); });
+    EXPECT_TRUE(testing::same(rig.board.map, expected));
+    EXPECT_TRUE(testing::same(rig.board.mapstore, expected));
+}
+
 TEST_F(ModeFixture, ToolAndOptionsSurviveTheModeSwitch) {
     enter_paint_mode(rig.context);
     select_brush_option(3, rig.context);
