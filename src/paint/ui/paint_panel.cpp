@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <span>
 
 #include "core/ui/qt_colors.h"
 #include "paint/paint_options.h"
@@ -41,6 +42,20 @@ QGroupBox* frame(const char* name, const char* title, QRect where, QWidget* pare
     box->setObjectName(name);
     box->setGeometry(where);
     return box;
+}
+
+// A column of option buttons <name>_0, <name>_1, ... in `box`, one per caption, as one
+// group whose ids are the indices.
+QButtonGroup* option_column(const char* name, std::span<const char* const> captions, int width,
+                            QGroupBox* box, QObject* owner) {
+    auto* group = new QButtonGroup(owner);
+    for (int i = 0; i < int(captions.size()); ++i) {
+        auto* option = new QRadioButton(captions[std::size_t(i)], box);
+        option->setObjectName(QString("%1_%2").arg(name).arg(i));
+        option->setGeometry(5, kOptionTop + kOptionStep * i, width, kOptionStep);
+        group->addButton(option, i);
+    }
+    return group;
 }
 
 void set_tool_look(QPushButton& button, ColorRef back) {
@@ -119,13 +134,7 @@ void PaintPanel::build_tools() {
 
 void PaintPanel::build_brush_sizes() {
     auto* box = frame("Frame14", "Brush Size", {kSideLeft, 0, kSideWidth, 132}, this);
-    brush_options_ = new QButtonGroup(this);
-    for (int i = 0; i < 5; ++i) {
-        auto* option = new QRadioButton(kBrushCaptions[i], box);
-        option->setObjectName(QString("optBrush_%1").arg(i));
-        option->setGeometry(5, kOptionTop + kOptionStep * i, kSideWidth - 8, kOptionStep);
-        brush_options_->addButton(option, i);
-    }
+    brush_options_ = option_column("optBrush", kBrushCaptions, kSideWidth - 8, box, this);
     connect(brush_options_, &QButtonGroup::idClicked, this, &PaintPanel::brush_option_clicked);
     sizes_ = new QComboBox(box);
     sizes_->setObjectName("cboSize");
@@ -153,13 +162,7 @@ void PaintPanel::build_colors() {
 
 void PaintPanel::build_fill_types() {
     auto* box = frame("Frame13", "Fill Type", {kSideLeft, 202, kSideWidth, 142}, this);
-    fill_types_ = new QButtonGroup(this);
-    for (int i = 0; i < 7; ++i) {
-        auto* option = new QRadioButton(kFillCaptions[i], box);
-        option->setObjectName(QString("optFillType_%1").arg(i));
-        option->setGeometry(5, kOptionTop + kOptionStep * i, kSideWidth - 7, kOptionStep);
-        fill_types_->addButton(option, i);
-    }
+    fill_types_ = option_column("optFillType", kFillCaptions, kSideWidth - 7, box, this);
     connect(fill_types_, &QButtonGroup::idClicked, this, &PaintPanel::fill_type_clicked);
 }
 
