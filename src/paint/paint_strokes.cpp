@@ -61,6 +61,12 @@ void erase_last_band(BoardPen& pen, const PaintState& p) {
     if (DrawBand draw = band_of(p)) draw(pen, p);
 }
 
+// Draws the active tool's band, which the next erase then takes away.
+void show_band(BoardPen& pen, PaintState& p) {
+    band_of(p)(pen, p);
+    p.band_shown = true;
+}
+
 void measure_circle(PaintState& p) {
     p.circle_radius = paint_distance(p.circle_center, p.circle_point);
 }
@@ -101,8 +107,7 @@ void press(MouseButton button, PaintContext& c, BoardPen& pen) {
             p.circle_filled = p.active_tool == PaintTool::FilledCircle;
             start_band(pen, c);
             measure_circle(p);
-            draw_circle_band(pen, p);
-            p.band_shown = true;
+            show_band(pen, p);
             break;
         case PaintTool::Ellipse:
         case PaintTool::FilledEllipse:
@@ -111,8 +116,7 @@ void press(MouseButton button, PaintContext& c, BoardPen& pen) {
             start_band(pen, c);
             p.ellipse_radius = paint_distance(p.ellipse_center, p.ellipse_point);
             p.ellipse_aspect = 1;  // the press draws without an aspect
-            draw_ellipse_band(pen, p);
-            p.band_shown = true;
+            show_band(pen, p);
             break;
         case PaintTool::Rectangle:
         case PaintTool::FilledRectangle:
@@ -155,8 +159,7 @@ void move_band(BoardPen& pen, PaintContext& c, Follow follow) {
     if (p.active_tool != PaintTool::StraightLine) pen.set_fill_style(FillStyle::Transparent);
     erase_last_band(pen, p);
     follow(p);
-    band_of(p)(pen, p);
-    p.band_shown = true;
+    show_band(pen, p);
 }
 
 void drag(PaintContext& c, BoardPen& pen) {
