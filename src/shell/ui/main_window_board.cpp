@@ -177,6 +177,8 @@ void MainWindow::step_history(bool (*step)(UndoRing&, int&, int&, Board&)) {
                     ? step(tile_ring_, state_.tile_undo_next, state_.tile_undo_count, board_)
                     : step(paint_ring_, state_.paint_undo_next, state_.paint_undo_count, board_);
     if (!done) return;
+    // A stroke in the middle of its drag lost its rubber band with the board it stood on.
+    if (state_.edit_mode == EditMode::Paint) forget_stroke(paint_context_);
     show_board_changes();
     sound_.play_cue("right.wav");
 }

@@ -116,5 +116,35 @@ TEST_F(PaintSession, FromPaintModeToSavedBitmap) {
     EXPECT_EQ(saved.at(900, 600), colors::black);
 }
 
+// An undo in the middle of a drag takes the board the rubber band stood on: the drag goes
+// on over the restored board and leaves no trace of the band.
+TEST_F(PaintSession, AnUndoInTheMiddleOfADragLeavesNoTraceOfItsBand) {
+    load();
+    click(find("OptPaint"));
+    click(find("cmdTool_0"));
+    board_press({50, 50});
+    board_release({50, 50});
+    let_board_refresh();
+
+    click(find("cmdTool_3"));  // circle
+    board_press({400, 300});
+    board_drag({440, 300});  // a band of radius 40
+    QWidget* map = window->board_view();
+    map->setFocus();
+    QTest::keyClick(map, Qt::Key_F2);
+    const Picture restored = window->board().mapstore.snapshot();
+    board_drag({480, 300});
+    board_release({480, 300});
+    let_board_refresh();
+
+    for (const Surface* s : {&window->board().mapstore, &window->board().map}) {
+        for (QPoint at : {QPoint{440, 300}, QPoint{400, 340}, QPoint{360, 300}}) {
+            EXPECT_EQ(s->get_pixel(at.x(), at.y()), restored.at(at.x(), at.y()))
+                << "the band of radius 40 at " << at.x() << ", " << at.y();
+        }
+        EXPECT_NE(s->get_pixel(480, 300), restored.at(480, 300)) << "the circle itself";
+    }
+}
+
 }  // namespace
 }  // namespace vellumar
