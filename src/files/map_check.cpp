@@ -12,16 +12,24 @@ namespace {
 
 constexpr std::size_t kColorSpace = std::size_t(1) << 24;
 
-// Whether the eight pixels from p all hold the value c.
-bool eight_are(const ColorRef* p, ColorRef c) {
+// The pixels whose colours are looked up together, with one test for a new colour among them.
+constexpr int kGroup = 16;
+
+// Whether each of the kGroup pixels from p is the same as the pixel before it, p[k - 1]: then
+// they all hold the colour of p[-1].
+bool group_repeats(const ColorRef* p) {
 #if defined(__SSE2__)
-    const __m128i v = _mm_set1_epi32(int(c));
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
-    return _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(a, v), _mm_cmpeq_epi32(b, v))) == 0xFFFF;
+    auto same = [p](int k) {
+        const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k - 1));
+        return _mm_cmpeq_epi32(now, before);
+    };
+    const __m128i low = _mm_packs_epi32(same(0), same(4));
+    const __m128i high = _mm_packs_epi32(same(8), same(12));
+    return _mm_movemask_epi8(_mm_packs_epi16(low, high)) == 0xFFFF;
 #else
     ColorRef differs = 0;
-    for (int k = 0; k < 8; ++k) differs |= p[k] ^ c;
+    for (int k = 0; k < kGroup; ++k) differs |= p[k] ^ p[k - 1];
     return differs == 0;
 #endif
 }
@@ -66,34 +74,52 @@ void ColorCounter::begin() {
 }
 
 void ColorCounter::add(const ColorRef* run, int length) {
+    if (length <= 0) return;
     if (found_.size() < found_count_ + std::size_t(length)) {
         found_.resize(std::max(found_.size() * 2, found_count_ + std::size_t(length)));
     }
     std::uint64_t* seen = seen_.data();
     ColorRef* found = found_.data();
     std::size_t count = found_count_;
-    // The last pixel looked at, already counted: it carries over from one run to the next,
-    // as runs are pieces of rows.
-    ColorRef previous = previous_;
-    int i = 0;
-    while (i < length) {
-        // Stretches of one colour, as in the sky or a filled area, are passed over eight pixels
-        // to a test.
-        while (i + 8 <= length && eight_are(run + i, previous)) i += 8;
-        // Textures change colour at almost every pixel. A colour met before, by far the
-        // common case, costs one load and a branch that is predicted right; nothing is
-        // written until a new colour comes.
-        const int stop = std::min(length, i + 32);
-        for (; i < stop; ++i) {
-            const ColorRef c = run[i] & 0xFFFFFF;
-            if ((seen[c >> 6] >> (c & 63)) & 1) [[likely]]
+    auto look = [seen, found, &count](ColorRef pixel) {
+        const ColorRef c = pixel & 0xFFFFFF;
+        std::uint64_t& word = seen[c >> 6];
+        const std::uint64_t bit = std::uint64_t(1) << (c & 63);
+        if (word & bit) [[likely]]
+            return;
+        word |= bit;
+        found[count++] = c;
+    };
+    // The last pixel looked at carries over from one run to the next, as runs are pieces of
+    // rows: a stretch of its colour, as in the sky or a filled area, is passed over a group
+    // to a test.
+    if (run[0] != previous_) look(run[0]);
+    int i = 1;
+    // Whether the last group looked at pixel by pixel brought a new colour: where many do,
+    // as on a photograph, the groups go straight to that.
+    bool new_colours = false;
+    for (; i + kGroup <= length; i += kGroup) {
+        const ColorRef* group = run + i;
+        if (group_repeats(group)) continue;
+        if (!new_colours) {
+            // Textures change colour at almost every pixel, and a colour met before is by
+            // far the common case: the group's marks are read without a branch, and only a
+            // group with a new colour among them is gone through pixel by pixel.
+            std::uint64_t unseen = 0;
+            for (int k = 0; k < kGroup; ++k) {
+                const ColorRef c = group[k] & 0xFFFFFF;
+                unseen |= ~(seen[c >> 6] >> (c & 63));
+            }
+            if (!(unseen & 1)) [[likely]]
                 continue;
-            seen[c >> 6] |= std::uint64_t(1) << (c & 63);
-            found[count++] = c;
         }
-        previous = run[i - 1];
+        // In order, so the colours are still listed in the order they are met.
+        const std::size_t before = count;
+        for (int k = 0; k < kGroup; ++k) look(group[k]);
+        new_colours = count != before;
     }
-    previous_ = previous;
+    for (; i < length; ++i) look(run[i]);
+    previous_ = run[length - 1];
     found_count_ = count;
 }
 

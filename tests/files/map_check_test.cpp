@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include "support/test_pictures.h"
 
 namespace vellumar {
@@ -91,6 +94,63 @@ TEST(ColorCounterTest, ThePartOfAPicture) {
     pixels[2 * 10 + 7] = 4;
     ColorCounter counter;
     EXPECT_EQ(counter.count(Picture(10, 4, std::move(pixels)), {0, 0, 8, 3}), 2);
+}
+
+// Stretches of every length around the counter's groups of pixels, of a few colours and
+// many close to each other, so that a colour first met anywhere in a stretch, at its start
+// or end, or across the edge of a tile, must be found, next to colours already met.
+Picture stretches(int width, int height, std::uint32_t seed) {
+    std::mt19937 pick(seed);
+    const int lengths[] = {1, 1, 2, 3, 15, 16, 17, 31, 32, 33, 64, 100};
+    std::vector<ColorRef> pixels;
+    while (pixels.size() < std::size_t(width) * height) {
+        const ColorRef colors[] = {colors::black, colors::white, 0x123456,
+                                   0x400000 + ColorRef(pick() % 512)};
+        const ColorRef c = colors[pick() % 4];
+        pixels.insert(pixels.end(), std::size_t(lengths[pick() % std::size(lengths)]), c);
+    }
+    pixels.resize(std::size_t(width) * height);
+    return Picture(width, height, std::move(pixels));
+}
+
+// The colours besides black in the order a walk meets them, row after row.
+std::vector<ColorRef> colours_met(const Picture& picture, const Rect& area) {
+    std::vector<ColorRef> met;
+    std::set<ColorRef> known{colors::black};
+    for (int y = area.y; y < area.bottom(); ++y) {
+        for (int x = area.x; x < area.right(); ++x) {
+            if (known.insert(picture.at(x, y)).second) met.push_back(picture.at(x, y));
+        }
+    }
+    return met;
+}
+
+TEST(ColorCounterTest, FindsEveryColourWhereverItIsFirstMet) {
+    ColorCounter counter;
+    const int sizes[][2] = {{1, 1}, {17, 1}, {130, 70}, {64, 64}, {200, 3}};
+    std::uint32_t seed = 1;
+    for (const auto& size : sizes) {
+        for (int board = 0; board < 4; ++board, ++seed) {
+            const Picture picture = stretches(size[0], size[1], seed);
+            const Rect whole{0, 0, size[0], size[1]};
+            const std::vector<ColorRef> met = colours_met(picture, whole);
+            // A part of a picture is walked in rows, so its colours come in the same order.
+            ASSERT_EQ(counter.count(picture, whole), int(met.size())) << seed;
+            EXPECT_EQ(std::vector<ColorRef>(counter.colors().begin(), counter.colors().end()),
+                      met)
+                << seed;
+            const Rect part{1, 0, size[0] - 2, size[1]};
+            EXPECT_EQ(counter.count(picture, part), int(colours_met(picture, part).size()))
+                << seed;
+            // A surface is walked tile by tile: the same colours, in another order.
+            Surface surface(size[0], size[1]);
+            surface.set_picture(picture);
+            ASSERT_EQ(counter.count(surface), int(met.size())) << seed;
+            EXPECT_EQ(std::set<ColorRef>(counter.colors().begin(), counter.colors().end()),
+                      std::set<ColorRef>(met.begin(), met.end()))
+                << seed;
+        }
+    }
 }
 
 struct SizeCase {
