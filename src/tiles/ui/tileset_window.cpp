@@ -398,8 +398,6 @@ void TilesetWindow::show_bars() {
 void TilesetWindow::show_square() {
     const Rect& r = model_.square();
     square_->setGeometry(r.x, r.y, std::max(r.w, 0), std::max(r.h, 0));
-    square_->raise();
-    if (marker_) marker_->raise();
 }
 
 void TilesetWindow::show_locked_colour() {
