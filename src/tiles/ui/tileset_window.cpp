@@ -154,17 +154,9 @@ void TilesetWindow::run_restore_step_now() {
 
     int open = context_.state.open_tileset;
     if (open < 0 || open >= kTilesetSlotCount) return;
-    int height = model_.height_bar().value, width = model_.width_bar().value;
-    model_.restore_from(context_.tileset_slots[std::size_t(open)]);
-    show_bars();
-    show_square();
-    {
-        QSignalBlocker quiet(hold_);
-        hold_->setChecked(model_.hold_proportions);
-    }
-    if (height != model_.height_bar().value || width != model_.width_bar().value) {
-        emit slotsChanged();
-    }
+    change_bars([&] { model_.restore_from(context_.tileset_slots[std::size_t(open)]); });
+    QSignalBlocker quiet(hold_);
+    hold_->setChecked(model_.hold_proportions);
 }
 
 void TilesetWindow::store_into_open_slot() {
@@ -412,14 +404,19 @@ void TilesetWindow::set_window_height(int height) { setFixedSize(kTilesetWindowW
 
 // ---- Handlers -------------------------------------------------------------------------
 
-void TilesetWindow::bar_changed(void (TilesetWindowModel::*set)(int), int value) {
-    int height = model_.height_bar().value, width = model_.width_bar().value;
-    (model_.*set)(value);
+void TilesetWindow::change_bars(const std::function<void()>& change) {
+    const int height = model_.height_bar().value, width = model_.width_bar().value;
+    change();
     show_bars();
     show_square();
+    // The Height and Width rules resize the slot surfaces; the other bars leave them.
     if (height != model_.height_bar().value || width != model_.width_bar().value) {
         emit slotsChanged();
     }
+}
+
+void TilesetWindow::bar_changed(void (TilesetWindowModel::*set)(int), int value) {
+    change_bars([&] { (model_.*set)(value); });
 }
 
 void TilesetWindow::hscroll_changed(int value) {
@@ -523,14 +520,8 @@ void TilesetWindow::presets_clicked() {
 }
 
 void TilesetWindow::preset_clicked(int index) {
-    int height = model_.height_bar().value, width = model_.width_bar().value;
-    model_.apply_preset(index);
-    show_bars();
-    show_square();
+    change_bars([&] { model_.apply_preset(index); });
     presets_->setVisible(model_.presets_visible);
-    if (height != model_.height_bar().value || width != model_.width_bar().value) {
-        emit slotsChanged();
-    }
 }
 
 // ---- Moving and closing ---------------------------------------------------------------

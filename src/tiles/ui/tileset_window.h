@@ -4,6 +4,7 @@
 // TilesetWindowModel; a fresh window (and model) is made at every opening.
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "board/editor_state.h"
@@ -83,6 +84,9 @@ private:
     void build_presets();
     QLabel* add_label(QWidget* parent, const char* name, const QString& text, QRect geometry);
     void open(int index);
+
+    // Runs a change of the bars through the model and shows its outcome.
+    void change_bars(const std::function<void()>& change);
 
     // Handlers.
     void bar_changed(void (TilesetWindowModel::*set)(int), int value);
