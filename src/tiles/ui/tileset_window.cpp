@@ -161,8 +161,13 @@ void TilesetWindow::run_restore_step_now() {
 
 void TilesetWindow::store_into_open_slot() {
     // The window is closing: a restore step still waiting must not run on it later, when
-    // the editor it restores into may be gone.
-    restored_ = true;
+    // the editor it restores into may be gone. Its bars then still stand at a fresh
+    // window's starting values, not at the slot's: storing them would lose what the slot
+    // remembers.
+    if (!restored_) {
+        restored_ = true;
+        return;
+    }
     int open = context_.state.open_tileset;
     if (open < 0 || open >= kTilesetSlotCount) return;
     model_.store_into(context_.tileset_slots[std::size_t(open)]);

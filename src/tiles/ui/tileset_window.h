@@ -53,7 +53,7 @@ public:
     bool loaded() const { return loaded_; }
     // Remembers the bars and "Hold Proportions" in the open slot, as the window closes: the
     // caller commits the board before and deletes the window after. A restore step that has
-    // not run yet never runs.
+    // not run yet never runs, and the slot then keeps what it remembered.
     void store_into_open_slot();
     TilesetWindowModel& model() { return model_; }
     // The scheduled restore step, at once; it runs only once per window.

@@ -263,10 +263,13 @@ TEST(TilesetWindow, RestoreStepShowsTheSlotsAndSetsTheBarsOnce) {
 }
 
 // A window closed before its restore step ran: the step never comes, so nothing is drawn
-// into the slots of an editor that may already be gone.
+// into the slots of an editor that may already be gone; and the bars, still at their
+// starting values, leave the slot's memory as it was.
 TEST(TilesetWindow, AWindowClosedAtOnceNeverRunsItsRestoreStep) {
     Session s;
     s.tile_slots.left.store.set_pixel(10, 10, colors::red);
+    s.tilesets[1].geometry = {2, 40, 30, 20};
+    s.tilesets[1].hold_proportions = false;
     TilesetWindow& window = s.open(1);
     QSignalSpy slots_changed(&window, &TilesetWindow::slotsChanged);
     window.store_into_open_slot();
@@ -274,6 +277,8 @@ TEST(TilesetWindow, AWindowClosedAtOnceNeverRunsItsRestoreStep) {
     QTest::qWait(30);
     EXPECT_EQ(slots_changed.count(), 0);
     EXPECT_NE(s.tile_slots.left.display.get_pixel(10, 10), colors::red);
+    EXPECT_EQ(s.tilesets[1].geometry, (TilesetGeometry{2, 40, 30, 20}));
+    EXPECT_FALSE(s.tilesets[1].hold_proportions);
 }
 
 TEST(TilesetWindow, RestoringAnEqualValueLeavesTheSlotSurfacesAlone) {
