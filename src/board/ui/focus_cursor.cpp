@@ -2,7 +2,7 @@
 
 namespace vellumar {
 
-FocusCursor::FocusCursor(QWidget* board) : Outline(board, colors::red) {
+FocusCursor::FocusCursor(QWidget* board) : TileOutline(board, colors::red) {
     setObjectName("Shape2");
     resize(48, 48);
 }

@@ -64,7 +64,7 @@ void TitleButton::mouseReleaseEvent(QMouseEvent* event) {
     emit released();
 }
 
-SelectionSquare::SelectionSquare(QWidget* bitmap) : Outline(bitmap, colors::yellow) {
+SelectionSquare::SelectionSquare(QWidget* bitmap) : TileOutline(bitmap, colors::yellow) {
     setObjectName("Shape4");
 }
 

@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include "board/ui/outline.h"
 #include "core/color_ref.h"
 #include "core/ui/qt_colors.h"
+#include "tiles/ui/tile_outline.h"
 
 namespace vellumar {
 
@@ -39,7 +39,7 @@ private:
 
 // Shape4: a yellow two-pixel outline inside its own rectangle, over the bitmap. It lets the
 // mouse through to the bitmap beneath.
-class SelectionSquare : public Outline {
+class SelectionSquare : public TileOutline {
 public:
     explicit SelectionSquare(QWidget* bitmap);
 };

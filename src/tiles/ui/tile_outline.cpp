@@ -1,4 +1,4 @@
-#include "board/ui/outline.h"
+#include "tiles/ui/tile_outline.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ std::array<QRect, 4> outline_strips(const QRect& r) {
             QRect(r.x() + r.width() - right, r.y() + top, right, side)};
 }
 
-Outline::Outline(QWidget* view, ColorRef color) : QWidget(view), color_(color) {
+TileOutline::TileOutline(QWidget* view, ColorRef color) : QWidget(view), color_(color) {
     // Nothing of this widget reaches the screen, so moving it repaints nothing; and the
     // pointer passes through it and the strips to the view.
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -45,18 +45,18 @@ Outline::Outline(QWidget* view, ColorRef color) : QWidget(view), color_(color) {
     place_strips();
 }
 
-Outline::~Outline() {
+TileOutline::~TileOutline() {
     for (QPointer<QWidget>& strip : strips_) delete strip.data();
 }
 
-void Outline::set_color(ColorRef color) {
+void TileOutline::set_color(ColorRef color) {
     color_ = color;
     for (QPointer<QWidget>& strip : strips_) {
         if (strip) paint_strip(*strip, color_);
     }
 }
 
-void Outline::setVisible(bool visible) {
+void TileOutline::setVisible(bool visible) {
     QWidget::setVisible(visible);
     place_strips();
     for (QPointer<QWidget>& strip : strips_) {
@@ -64,17 +64,17 @@ void Outline::setVisible(bool visible) {
     }
 }
 
-void Outline::moveEvent(QMoveEvent* event) {
+void TileOutline::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     place_strips();
 }
 
-void Outline::resizeEvent(QResizeEvent* event) {
+void TileOutline::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     place_strips();
 }
 
-void Outline::place_strips() {
+void TileOutline::place_strips() {
     const std::array<QRect, 4> rects = outline_strips(geometry());
     for (std::size_t i = 0; i < strips_.size(); ++i) {
         if (strips_[i]) strips_[i]->setGeometry(rects[i]);

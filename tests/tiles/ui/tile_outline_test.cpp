@@ -1,4 +1,4 @@
-#include "board/ui/outline.h"
+#include "tiles/ui/tile_outline.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,10 @@ long area_of(const QRegion& region) {
 // The outermost two-pixel ring of r (all of r when it is too small to have an inside).
 QRegion ring_of(const QRect& r) { return QRegion(r) - QRegion(r.adjusted(2, 2, -2, -2)); }
 
-class OutlineTest : public testing::Test {
+class TileOutlineTest : public testing::Test {
 protected:
     View view;
-    Outline* outline = new Outline(&view, colors::red);
+    TileOutline* outline = new TileOutline(&view, colors::red);
 
     void SetUp() override {
         view.show();
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(OutlineTest, ShowsTheTwoPixelRingOfItsRectangleAtAnySize) {
+TEST_F(TileOutlineTest, ShowsTheTwoPixelRingOfItsRectangleAtAnySize) {
     for (QRect r : {QRect(10, 10, 48, 48), QRect(100, 30, 20, 40), QRect(3, 90, 5, 4),
                     QRect(150, 5, 3, 3), QRect(60, 100, 1, 1), QRect(190, 110, 30, 30)}) {
         outline->setGeometry(r);
@@ -69,7 +69,7 @@ TEST_F(OutlineTest, ShowsTheTwoPixelRingOfItsRectangleAtAnySize) {
     }
 }
 
-TEST_F(OutlineTest, AMoveRepaintsTheViewOnlyWhereTheRingWas) {
+TEST_F(TileOutlineTest, AMoveRepaintsTheViewOnlyWhereTheRingWas) {
     const QRect from(20, 20, 48, 48), to(23, 22, 48, 48);
     outline->setGeometry(from);
     settle();
@@ -81,7 +81,7 @@ TEST_F(OutlineTest, AMoveRepaintsTheViewOnlyWhereTheRingWas) {
     expect_shown(to);
 }
 
-TEST_F(OutlineTest, HidingColouringAndMovingWhileHidden) {
+TEST_F(TileOutlineTest, HidingColouringAndMovingWhileHidden) {
     outline->setGeometry(10, 10, 30, 30);
     outline->hide();
     expect_shown(QRect());
@@ -94,7 +94,7 @@ TEST_F(OutlineTest, HidingColouringAndMovingWhileHidden) {
     expect_shown(QRect(50, 40, 20, 20), to_qcolor(colors::cyan));
 }
 
-TEST_F(OutlineTest, ThePointerPassesThroughToTheView) {
+TEST_F(TileOutlineTest, ThePointerPassesThroughToTheView) {
     outline->setGeometry(10, 10, 30, 30);
     settle();
     for (QPoint p : {QPoint(10, 10), QPoint(11, 25), QPoint(25, 25)}) {
@@ -102,7 +102,7 @@ TEST_F(OutlineTest, ThePointerPassesThroughToTheView) {
     }
 }
 
-TEST(OutlineStrips, CoverTheRingOnceWithoutOverlap) {
+TEST(TileOutlineStrips, CoverTheRingOnceWithoutOverlap) {
     for (QRect r : {QRect(0, 0, 48, 48), QRect(5, 7, 3, 9), QRect(0, 0, 1, 1), QRect(0, 0, 4, 2),
                     QRect(-3, -3, 10, 6)}) {
         long area = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// A two-pixel outline shown over a view: the focus cursor over the board and the selection
-// square over a tile set. The widget itself holds the rectangle and draws nothing; four thin
-// strips beside it in the view draw the outline. A move then repaints the strips that moved,
+// A tile's two-pixel outline shown over a view: the focus cursor over the board and the
+// selection square over a tile set. The widget itself holds the rectangle and draws nothing; four
+// thin strips beside it in the view draw the outline. A move then repaints the strips that moved,
 // not the view under the whole rectangle twice, as a see-through widget of that size would.
 
 #include <QPointer>
@@ -12,11 +12,11 @@
 
 namespace vellumar {
 
-class Outline : public QWidget {
+class TileOutline : public QWidget {
 public:
     // `view` must not be null: the strips are its children, beside this widget.
-    Outline(QWidget* view, ColorRef color);
-    ~Outline() override;
+    TileOutline(QWidget* view, ColorRef color);
+    ~TileOutline() override;
 
     void set_color(ColorRef color);
     ColorRef color() const { return color_; }
