@@ -501,7 +501,6 @@ void TilesetWindow::crop_released() {
     context_.sound.play_cue("right.wav");
     crop_->hide();
     expand_->show();
-    model_.collapsed = true;
     set_window_height(kTilesetWindowCollapsedHeight);
 }
 
@@ -509,7 +508,6 @@ void TilesetWindow::expand_released() {
     context_.sound.play_cue("right.wav");
     expand_->hide();
     crop_->show();
-    model_.collapsed = false;
     set_window_height(kTilesetWindowHeight);
 }
 
