@@ -8,6 +8,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/file_bytes.h"
+
 namespace vellumar {
 namespace {
 
@@ -371,18 +373,12 @@ Movie decode_movie(std::span<const std::uint8_t> bytes) {
     return movie;
 }
 
-Movie load_movie(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) throw MovieError("cannot open the movie " + path);
-    const std::streamoff size = file.tellg();
-    if (size < 0 || size > kMaxMovieFileBytes)
-        throw MovieError("the movie " + path + " is too large");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+MovieReader open_movie(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (read_file_bytes(path, std::uintmax_t(kMaxMovieFileBytes), bytes) != 0) {
         throw MovieError("cannot read the movie " + path);
     }
-    return decode_movie(bytes);
+    return MovieReader(std::move(bytes));
 }
 
 std::vector<std::uint8_t> encode_movie(const Movie& movie) {

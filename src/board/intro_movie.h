@@ -83,9 +83,12 @@ private:
     std::vector<std::uint8_t> indices_;  // the frame last read, as palette indices
 };
 
+// The movie file at `path`, checked and ready to play; throws MovieError when it is missing,
+// unreadable, larger than kMaxMovieFileBytes or damaged.
+MovieReader open_movie(const std::string& path);
+
 // The whole movie at once.
 Movie decode_movie(std::span<const std::uint8_t> bytes);
-Movie load_movie(const std::string& path);
 
 // Quantises the frames to one palette: their own colours when there are at most 256 of them,
 // else a median-cut palette, each pixel taking its nearest entry.

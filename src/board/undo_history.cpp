@@ -23,7 +23,9 @@ bool undo(UndoRing& ring, int& next, int& count, Board& board) {
     if (count == 0) return false;
     --count;
     int s = slot_before(next);
-    ring.redo[s - 1] = board.map.picture();
+    // The board as it is now: Mapstore holds every stamp and stroke at once, while Map's
+    // background picture waits for the refresh timer's next tick.
+    ring.redo[s - 1] = board.mapstore.snapshot();
     board.map.set_picture(ring.undo[s - 1]);
     board.mapstore.set_picture(ring.undo[s - 1]);
     next = s;

@@ -59,7 +59,6 @@ public:
 
     bool hold_proportions = false;  // "Hold Proportions"
     bool presets_visible = false;   // the "Common Presets" frame
-    bool collapsed = false;
 
     // Colour selection: "Select Transparency Color" starts it, "A L L   D O N E !" ends it.
     bool picking_color = false;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <string>
@@ -121,14 +122,20 @@ TEST(IntroMovie, SaveAndLoadThroughAFile) {
     const auto path = std::filesystem::temp_directory_path() / "vellumar_intro_movie_test.mov";
     const Movie movie = striped_movie(20, 10, 3, 4);
     save_movie(movie, path.string());
-    const Movie back = load_movie(path.string());
+    MovieReader back = open_movie(path.string());
     std::filesystem::remove(path);
-    ASSERT_EQ(back.frames.size(), 3u);
-    EXPECT_TRUE(back.frames[2].same_pixels(movie.frames[2]));
+    ASSERT_EQ(back.frame_count(), 3);
+    for (const Picture& frame : movie.frames) EXPECT_TRUE(back.read_frame().same_pixels(frame));
 }
 
-TEST(IntroMovie, MissingFileThrows) {
-    EXPECT_THROW(load_movie("/nonexistent/folder/intro.swf"), MovieError);
+TEST(IntroMovie, MissingOrOversizedFileThrows) {
+    EXPECT_THROW(open_movie("/nonexistent/folder/intro.swf"), MovieError);
+    // A sparse file: its size is refused before a byte of it is read.
+    const auto path = std::filesystem::temp_directory_path() / "vellumar_huge_intro_test.mov";
+    std::ofstream(path, std::ios::binary) << "VLMRMOV1";
+    std::filesystem::resize_file(path, std::uintmax_t(kMaxMovieFileBytes) + 1);
+    EXPECT_THROW(open_movie(path.string()), MovieError);
+    std::filesystem::remove(path);
 }
 
 TEST(IntroMovie, EncoderRejectsMoviesItCannotWrite) {

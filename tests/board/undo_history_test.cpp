@@ -76,6 +76,21 @@ TEST_F(RingFixture, StampUndoRedo) {
     EXPECT_EQ(next, 2);
 }
 
+// Map's background picture catches up with a stamp only at the refresh timer's next tick:
+// an undo before it must still keep the stamp for redo.
+TEST_F(RingFixture, UndoBeforeTheRefreshTickKeepsTheStampForRedo) {
+    stamp(1);
+    ring.before_action = board.map.picture();
+    push_snapshot(ring, next, count);
+    board.map.set_pixel(0, 0, 2);
+    board.mapstore.set_pixel(0, 0, 2);  // no commit yet
+    ASSERT_TRUE(undo(ring, next, count, board));
+    EXPECT_EQ(shown(), 1u);
+    ASSERT_TRUE(redo(ring, next, count, board));
+    EXPECT_EQ(shown(), 2u);
+    EXPECT_EQ(board.mapstore.get_pixel(0, 0), 2u);
+}
+
 TEST_F(RingFixture, NewStampAfterUndosWritesTheSlotTheLastUndoRead) {
     stamp(1), stamp(2), stamp(3);
     undo(ring, next, count, board);

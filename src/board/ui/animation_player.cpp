@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QPainter>
 #include <cmath>
-#include <span>
 
 namespace vellumar {
 AnimationPlayer::AnimationPlayer(QWidget* parent) : QWidget(parent) {
@@ -17,13 +16,8 @@ bool AnimationPlayer::load(const QString& path) {
     release();
     if (was_showing) emit frameChanged(0);
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxMovieFileBytes) return false;
-    const QByteArray bytes = file.readAll();
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     try {
-        movie_ =
-            std::make_unique<MovieReader>(std::vector<std::uint8_t>(data, data + bytes.size()));
+        movie_ = std::make_unique<MovieReader>(open_movie(QFile::encodeName(path).toStdString()));
     } catch (const MovieError&) {
         return false;
     }

@@ -154,23 +154,20 @@ void TilesetWindow::run_restore_step_now() {
 
     int open = context_.state.open_tileset;
     if (open < 0 || open >= kTilesetSlotCount) return;
-    int height = model_.height_bar().value, width = model_.width_bar().value;
-    model_.restore_from(context_.tileset_slots[std::size_t(open)]);
-    show_bars();
-    show_square();
-    {
-        QSignalBlocker quiet(hold_);
-        hold_->setChecked(model_.hold_proportions);
-    }
-    if (height != model_.height_bar().value || width != model_.width_bar().value) {
-        emit slotsChanged();
-    }
+    change_bars([&] { model_.restore_from(context_.tileset_slots[std::size_t(open)]); });
+    QSignalBlocker quiet(hold_);
+    hold_->setChecked(model_.hold_proportions);
 }
 
 void TilesetWindow::store_into_open_slot() {
     // The window is closing: a restore step still waiting must not run on it later, when
-    // the editor it restores into may be gone.
-    restored_ = true;
+    // the editor it restores into may be gone. Its bars then still stand at a fresh
+    // window's starting values, not at the slot's: storing them would lose what the slot
+    // remembers.
+    if (!restored_) {
+        restored_ = true;
+        return;
+    }
     int open = context_.state.open_tileset;
     if (open < 0 || open >= kTilesetSlotCount) return;
     model_.store_into(context_.tileset_slots[std::size_t(open)]);
@@ -398,8 +395,6 @@ void TilesetWindow::show_bars() {
 void TilesetWindow::show_square() {
     const Rect& r = model_.square();
     square_->setGeometry(r.x, r.y, std::max(r.w, 0), std::max(r.h, 0));
-    square_->raise();
-    if (marker_) marker_->raise();
 }
 
 void TilesetWindow::show_locked_colour() {
@@ -414,14 +409,19 @@ void TilesetWindow::set_window_height(int height) { setFixedSize(kTilesetWindowW
 
 // ---- Handlers -------------------------------------------------------------------------
 
-void TilesetWindow::bar_changed(void (TilesetWindowModel::*set)(int), int value) {
-    int height = model_.height_bar().value, width = model_.width_bar().value;
-    (model_.*set)(value);
+void TilesetWindow::change_bars(const std::function<void()>& change) {
+    const int height = model_.height_bar().value, width = model_.width_bar().value;
+    change();
     show_bars();
     show_square();
+    // The Height and Width rules resize the slot surfaces; the other bars leave them.
     if (height != model_.height_bar().value || width != model_.width_bar().value) {
         emit slotsChanged();
     }
+}
+
+void TilesetWindow::bar_changed(void (TilesetWindowModel::*set)(int), int value) {
+    change_bars([&] { (model_.*set)(value); });
 }
 
 void TilesetWindow::hscroll_changed(int value) {
@@ -501,7 +501,6 @@ void TilesetWindow::crop_released() {
     context_.sound.play_cue("right.wav");
     crop_->hide();
     expand_->show();
-    model_.collapsed = true;
     set_window_height(kTilesetWindowCollapsedHeight);
 }
 
@@ -509,7 +508,6 @@ void TilesetWindow::expand_released() {
     context_.sound.play_cue("right.wav");
     expand_->hide();
     crop_->show();
-    model_.collapsed = false;
     set_window_height(kTilesetWindowHeight);
 }
 
@@ -525,14 +523,8 @@ void TilesetWindow::presets_clicked() {
 }
 
 void TilesetWindow::preset_clicked(int index) {
-    int height = model_.height_bar().value, width = model_.width_bar().value;
-    model_.apply_preset(index);
-    show_bars();
-    show_square();
+    change_bars([&] { model_.apply_preset(index); });
     presets_->setVisible(model_.presets_visible);
-    if (height != model_.height_bar().value || width != model_.width_bar().value) {
-        emit slotsChanged();
-    }
 }
 
 // ---- Moving and closing ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 // TilesetWindowModel; a fresh window (and model) is made at every opening.
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "board/editor_state.h"
@@ -52,7 +53,7 @@ public:
     bool loaded() const { return loaded_; }
     // Remembers the bars and "Hold Proportions" in the open slot, as the window closes: the
     // caller commits the board before and deletes the window after. A restore step that has
-    // not run yet never runs.
+    // not run yet never runs, and the slot then keeps what it remembered.
     void store_into_open_slot();
     TilesetWindowModel& model() { return model_; }
     // The scheduled restore step, at once; it runs only once per window.
@@ -83,6 +84,9 @@ private:
     void build_presets();
     QLabel* add_label(QWidget* parent, const char* name, const QString& text, QRect geometry);
     void open(int index);
+
+    // Runs a change of the bars through the model and shows its outcome.
+    void change_bars(const std::function<void()>& change);
 
     // Handlers.
     void bar_changed(void (TilesetWindowModel::*set)(int), int value);

@@ -64,19 +64,8 @@ void TitleButton::mouseReleaseEvent(QMouseEvent* event) {
     emit released();
 }
 
-SelectionSquare::SelectionSquare(QWidget* parent) : QWidget(parent) {
+SelectionSquare::SelectionSquare(QWidget* bitmap) : TileOutline(bitmap, colors::yellow) {
     setObjectName("Shape4");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void SelectionSquare::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QColor yellow = to_qcolor(colors::yellow);
-    // Two one-pixel rings inside the rectangle: crisp at any size, nothing drawn outside.
-    p.setPen(yellow);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, width() - 1, height() - 1);
-    if (width() > 2 && height() > 2) p.drawRect(1, 1, width() - 3, height() - 3);
 }
 
 ColourMarker::ColourMarker(QWidget* parent) : QWidget(parent) {

@@ -1,11 +1,12 @@
 #pragma once
 // The small drawn controls of the tile-set window: the title-strip buttons, the selection
-// square over the bitmap and the colour marker. Each paints itself; none holds a picture.
+// square over the bitmap and the colour marker. None holds a picture.
 
 #include <QWidget>
 
 #include "core/color_ref.h"
 #include "core/ui/qt_colors.h"
+#include "tiles/ui/tile_outline.h"
 
 namespace vellumar {
 
@@ -36,15 +37,11 @@ private:
     bool pressed_ = false;
 };
 
-// Shape4: a yellow two-pixel outline drawn inside its own rectangle, over the bitmap. It
-// lets the mouse through to the bitmap beneath.
-class SelectionSquare : public QWidget {
-    Q_OBJECT
+// Shape4: a yellow two-pixel outline inside its own rectangle, over the bitmap. It lets the
+// mouse through to the bitmap beneath.
+class SelectionSquare : public TileOutline {
 public:
-    explicit SelectionSquare(QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    explicit SelectionSquare(QWidget* bitmap);
 };
 
 // CSelecter: the 2 x 2 marker under the pointer in colour-selection mode. It lies under the

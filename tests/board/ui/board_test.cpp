@@ -1,6 +1,8 @@
 // The board in the main window: stamping, the focus cursor, the keys and the top bar.
 
 #include <QCheckBox>
+#include <QImage>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -40,6 +42,44 @@ TEST_F(BoardTest, FocusCursorShowsTheNextStampWithoutTouchingTheBoard) {
     EXPECT_EQ(cursor->geometry(), QRect(96, 48, 48, 48));
     EXPECT_EQ(window->board().map.get_pixel(96, 48), colors::black);
     EXPECT_EQ(cursor->color(), colors::red);
+    // On screen: a red two-pixel ring around the black board of the cell.
+    QCoreApplication::processEvents();
+    const QImage shot = map()->grab(QRect(90, 40, 60, 60)).toImage();
+    for (QPoint p : {QPoint(96, 48), QPoint(97, 49), QPoint(143, 95), QPoint(120, 48)}) {
+        EXPECT_EQ(shot.pixelColor(p - QPoint(90, 40)), QColor(Qt::red)) << p.x() << "," << p.y();
+    }
+    for (QPoint p : {QPoint(98, 50), QPoint(120, 70), QPoint(95, 48), QPoint(144, 96)}) {
+        EXPECT_EQ(shot.pixelColor(p - QPoint(90, 40)), QColor(Qt::black)) << p.x() << "," << p.y();
+    }
+}
+
+// Collects the area a widget is asked to repaint.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// With snap off the cursor moves with every pointer move: the board repaints where its
+// ring was, not the board under both of its tile-sized rectangles.
+TEST_F(BoardTest, PointerMovesRepaintOnlyWhereTheFocusCursorsRingWas) {
+    click(find<ClickLabel>("lblSnapMode"));
+    ASSERT_FALSE(window->state().snap_on);
+    testing::move_over(map(), {100, 50});
+    QCoreApplication::processEvents();
+    PaintedArea painted(map());
+    testing::move_over(map(), {103, 52});
+    EXPECT_EQ(window->focus_cursor()->geometry(), QRect(103, 52, 48, 48));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }, 2000));
+    const QRect before(100, 50, 48, 48);
+    EXPECT_TRUE(
+        (painted.region - (QRegion(before) - QRegion(before.adjusted(2, 2, -2, -2)))).isEmpty());
 }
 
 TEST_F(BoardTest, UndoAndRedoKeysWorkOnlyWithTheBoardFocused) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -262,10 +263,13 @@ TEST(TilesetWindow, RestoreStepShowsTheSlotsAndSetsTheBarsOnce) {
 }
 
 // A window closed before its restore step ran: the step never comes, so nothing is drawn
-// into the slots of an editor that may already be gone.
+// into the slots of an editor that may already be gone; and the bars, still at their
+// starting values, leave the slot's memory as it was.
 TEST(TilesetWindow, AWindowClosedAtOnceNeverRunsItsRestoreStep) {
     Session s;
     s.tile_slots.left.store.set_pixel(10, 10, colors::red);
+    s.tilesets[1].geometry = {2, 40, 30, 20};
+    s.tilesets[1].hold_proportions = false;
     TilesetWindow& window = s.open(1);
     QSignalSpy slots_changed(&window, &TilesetWindow::slotsChanged);
     window.store_into_open_slot();
@@ -273,6 +277,8 @@ TEST(TilesetWindow, AWindowClosedAtOnceNeverRunsItsRestoreStep) {
     QTest::qWait(30);
     EXPECT_EQ(slots_changed.count(), 0);
     EXPECT_NE(s.tile_slots.left.display.get_pixel(10, 10), colors::red);
+    EXPECT_EQ(s.tilesets[1].geometry, (TilesetGeometry{2, 40, 30, 20}));
+    EXPECT_FALSE(s.tilesets[1].hold_proportions);
 }
 
 TEST(TilesetWindow, RestoringAnEqualValueLeavesTheSlotSurfacesAlone) {
@@ -501,6 +507,35 @@ TEST(TilesetWindow, SquareIsDrawnOverTheBitmapAndFollowsTheScrollBars) {
     // Positions stay the bitmap's own: the same point gives the same square.
     s.move_over(120, 75);
     EXPECT_EQ(s.find("Shape4")->geometry(), QRect(104, 54, 48, 48));
+}
+
+// Collects the area a widget is asked to repaint.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// The square moves to the next cell: the bitmap repaints where its ring was, not under the
+// two tile-sized rectangles.
+TEST(TilesetWindow, SquareMovesRepaintTheBitmapOnlyWhereItsRingWas) {
+    Session s;
+    s.open_restored(0);
+    s.move_over(120, 75);
+    QCoreApplication::processEvents();
+    PaintedArea painted(s.background());
+    s.move_over(170, 75);
+    ASSERT_EQ(s.find("Shape4")->geometry(), QRect(154, 54, 48, 48));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }, 2000));
+    const QRect before(104, 54, 48, 48);
+    EXPECT_TRUE(
+        (painted.region - (QRegion(before) - QRegion(before.adjusted(2, 2, -2, -2)))).isEmpty());
 }
 
 TEST(TilesetWindow, ColourSelectionLocksTheColourUnderThePointer) {
