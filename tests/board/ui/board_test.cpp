@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -10,6 +9,7 @@
 #include "core/ui/surface_view.h"
 #include "shell/ui/click_label.h"
 #include "support/main_window_fixture.h"
+#include "support/repaint_log.h"
 
 namespace vellumar {
 namespace {
@@ -53,19 +53,6 @@ TEST_F(BoardTest, FocusCursorShowsTheNextStampWithoutTouchingTheBoard) {
     }
 }
 
-// Collects the area a widget is asked to repaint.
-class PaintedArea : public QObject {
-public:
-    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
 // With snap off the cursor moves with every pointer move: the board repaints where its
 // ring was, not the board under both of its tile-sized rectangles.
 TEST_F(BoardTest, PointerMovesRepaintOnlyWhereTheFocusCursorsRingWas) {
@@ -73,13 +60,13 @@ TEST_F(BoardTest, PointerMovesRepaintOnlyWhereTheFocusCursorsRingWas) {
     ASSERT_FALSE(window->state().snap_on);
     testing::move_over(map(), {100, 50});
     QCoreApplication::processEvents();
-    PaintedArea painted(map());
+    testing::RepaintLog painted(map());
     testing::move_over(map(), {103, 52});
     EXPECT_EQ(window->focus_cursor()->geometry(), QRect(103, 52, 48, 48));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.painted.isEmpty(); }, 2000));
     const QRect before(100, 50, 48, 48);
     EXPECT_TRUE(
-        (painted.region - (QRegion(before) - QRegion(before.adjusted(2, 2, -2, -2)))).isEmpty());
+        (painted.painted - (QRegion(before) - QRegion(before.adjusted(2, 2, -2, -2)))).isEmpty());
 }
 
 TEST_F(BoardTest, UndoAndRedoKeysWorkOnlyWithTheBoardFocused) {

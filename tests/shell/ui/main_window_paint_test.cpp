@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
@@ -16,6 +15,7 @@
 #include "paint/ui/paint_panel.h"
 #include "shell/ui/image_button.h"
 #include "support/main_window_fixture.h"
+#include "support/repaint_log.h"
 #include "support/test_pictures.h"
 #include "tiles/ui/tileset_window.h"
 
@@ -222,29 +222,12 @@ TEST_F(PaintWindowTest, PreviewLabelShowsThePreviewInPlaceOfTheWindow) {
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"preview.wav"}));
 }
 
-// Records the area of each repaint of a widget.
-class RepaintLog : public QObject {
-public:
-    explicit RepaintLog(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion painted;
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-            ++paints;
-        }
-        return false;
-    }
-};
-
 TEST_F(PaintWindowTest, StrokesRepaintOnlyTheRectangleTheyChanged) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     enter_paint();
     click(find("optBrush_1"));  // 3 pixels wide
     QCoreApplication::processEvents();
-    RepaintLog log(window->board_view());
+    testing::RepaintLog log(window->board_view());
     const QRect board(0, 0, 1924, 700);
 
     struct Step {
@@ -262,8 +245,7 @@ TEST_F(PaintWindowTest, StrokesRepaintOnlyTheRectangleTheyChanged) {
     for (const Step& step : steps) {
         tool(step.tool);
         QCoreApplication::processEvents();
-        log.painted = QRegion();
-        log.paints = 0;
+        log.clear();
         board_press(step.press);
         for (QPoint at : step.drags) {
             board_drag(at);

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,6 +20,7 @@
 #include "core/ui/surface_view.h"
 #include "support/fake_ports.h"
 #include "support/mouse_events.h"
+#include "support/repaint_log.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 #include "tiles/ui/tileset_window_parts.h"
@@ -509,19 +509,6 @@ TEST(TilesetWindow, SquareIsDrawnOverTheBitmapAndFollowsTheScrollBars) {
     EXPECT_EQ(s.find("Shape4")->geometry(), QRect(104, 54, 48, 48));
 }
 
-// Collects the area a widget is asked to repaint.
-class PaintedArea : public QObject {
-public:
-    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
 // The square moves to the next cell: the bitmap repaints where its ring was, not under the
 // two tile-sized rectangles.
 TEST(TilesetWindow, SquareMovesRepaintTheBitmapOnlyWhereItsRingWas) {
@@ -529,13 +516,13 @@ TEST(TilesetWindow, SquareMovesRepaintTheBitmapOnlyWhereItsRingWas) {
     s.open_restored(0);
     s.move_over(120, 75);
     QCoreApplication::processEvents();
-    PaintedArea painted(s.background());
+    testing::RepaintLog painted(s.background());
     s.move_over(170, 75);
     ASSERT_EQ(s.find("Shape4")->geometry(), QRect(154, 54, 48, 48));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.painted.isEmpty(); }, 2000));
     const QRect before(104, 54, 48, 48);
     EXPECT_TRUE(
-        (painted.region - (QRegion(before) - QRegion(before.adjusted(2, 2, -2, -2)))).isEmpty());
+        (painted.painted - (QRegion(before) - QRegion(before.adjusted(2, 2, -2, -2)))).isEmpty());
 }
 
 TEST(TilesetWindow, ColourSelectionLocksTheColourUnderThePointer) {
