@@ -44,6 +44,12 @@ void BoardPen::erase_point(PointF at) {
     board_.mapstore.draw_point(x, y, board_.mapstore.back_color());
 }
 
+void BoardPen::erase_line(PointF from, PointF to) {
+    const int x1 = whole(from.x), y1 = whole(from.y), x2 = whole(to.x), y2 = whole(to.y);
+    board_.map.draw_line(x1, y1, x2, y2, board_.map.back_color());
+    board_.mapstore.draw_line(x1, y1, x2, y2, board_.mapstore.back_color());
+}
+
 void BoardPen::line(PointF from, PointF to, ColorRef color) {
     const int x1 = whole(from.x), y1 = whole(from.y), x2 = whole(to.x), y2 = whole(to.y);
     board_.map.draw_line(x1, y1, x2, y2, color);

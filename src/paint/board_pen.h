@@ -24,6 +24,8 @@ public:
     void point(PointF at, ColorRef color);
     // A dot in each surface's own back colour.
     void erase_point(PointF at);
+    // A line in each surface's own back colour; its round ends are the dots of erase_point.
+    void erase_line(PointF from, PointF to);
     void line(PointF from, PointF to, ColorRef color);
     void circle(PointF center, float radius, ColorRef color, std::optional<float> aspect = {});
     void box(PointF corner1, PointF corner2, ColorRef color);

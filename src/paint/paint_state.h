@@ -61,7 +61,7 @@ struct PaintState {
     ColorRef rubber_color = 0;
     PointF pointer_pos;
     PointF line_start, line_end;
-    PointF stroke_last;
+    PointF stroke_last;  // last point of a free line or an eraser stroke; a fan's anchor
     PointF circle_center, circle_point;
     float circle_radius = 0;
     bool circle_filled = false;

@@ -125,6 +125,7 @@ void press(MouseButton button, PaintContext& c, BoardPen& pen) {
             p.box_start = p.box_end = p.pointer_pos;
             break;
         case PaintTool::Eraser:
+            p.stroke_last = p.pointer_pos;
             pen.erase_point(p.pointer_pos);
             break;
         case PaintTool::FreeLine:
@@ -178,7 +179,10 @@ void drag(PaintContext& c, BoardPen& pen) {
             pen.line(p.stroke_last, p.pointer_pos, p.current_color);
             break;
         case PaintTool::Eraser:
-            pen.erase_point(p.pointer_pos);
+            // Joined to the last position, so the band has no gaps however far apart the
+            // mouse events come.
+            pen.erase_line(p.stroke_last, p.pointer_pos);
+            p.stroke_last = p.pointer_pos;
             break;
         case PaintTool::StraightLine:
             move_band(pen, c, [](PaintState& s) { s.line_end = s.pointer_pos; });

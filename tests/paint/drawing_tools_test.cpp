@@ -288,18 +288,31 @@ TEST(DrawingTools, FloodFillSearchesEachSurfaceOnItsOwnPixels) {
     EXPECT_EQ(rig.board.mapstore.get_pixel(50, 10), colors::yellow);
 }
 
-TEST(DrawingTools, TheEraserPaintsEachSurfacesBackColour) {
-    PaintRig rig(Picture::filled(60, 40, colors::grey), colors::white);
+// Mouse events come far apart on a quick drag: each position is joined to the one before,
+// so the drag erases one band without gaps, with the dot's round ends.
+TEST(DrawingTools, TheEraserErasesABandInEachSurfacesBackColour) {
+    const Picture grey = Picture::filled(60, 50, colors::grey);
+    PaintRig rig(grey, colors::white);
     select_brush_option(1, rig.context);  // 3, so the eraser is 8 wide
     rig.tool(PaintTool::Eraser);
     rig.press(10, 10);
     rig.drag(40, 20);
-    const Surface expected = drawn(Picture::filled(60, 40, colors::grey), 8, [](Surface& s) {
-        s.draw_point(10, 10, colors::white);
-        s.draw_point(40, 20, colors::white);
+    rig.drag(40, 20);  // an event without movement adds nothing
+    rig.drag(45, 40);
+    const Surface expected = drawn(grey, 8, [](Surface& s) {
+        s.draw_line(10, 10, 40, 20, colors::white);
+        s.draw_line(40, 20, 45, 40, colors::white);
     });
     EXPECT_TRUE(same(rig.board.map, expected));
     EXPECT_TRUE(same(rig.board.mapstore, expected));
+    EXPECT_EQ(rig.board.map.get_pixel(25, 15), colors::white);  // between the first two events
+    rig.release(45, 40);
+
+    // The next drag starts afresh from its own press: nothing joins it to the last one.
+    rig.press(10, 45);
+    rig.drag(20, 45);
+    EXPECT_EQ(rig.board.mapstore.get_pixel(15, 45), colors::white);
+    EXPECT_EQ(rig.board.mapstore.get_pixel(30, 45), colors::grey);
 }
 
 TEST(DrawingTools, FilledShapesTakeTheRightColourAndTheFillTypeAtTheRelease) {

@@ -142,6 +142,10 @@ void PaintPanel::build_brush_sizes() {
     sizes_->setInsertPolicy(QComboBox::NoInsert);  // typing a size does not grow the list
     sizes_->setGeometry(5, kOptionTop + kOptionStep * 5 + 4, kSideWidth - 10, 22);
     connect(sizes_, &QComboBox::activated, this, &PaintPanel::size_chosen);
+    // The keyboard focus stays on the combo, which hands each key to its line edit by a
+    // direct call that no event filter sees: a user's keys are watched on the combo, keys
+    // sent to the line edit itself on the line edit.
+    sizes_->installEventFilter(this);
     sizes_->lineEdit()->installEventFilter(this);
 }
 
@@ -235,7 +239,8 @@ void PaintPanel::color_box_clicked(SlotSide side) {
 }
 
 bool PaintPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sizes_->lineEdit() && event->type() == QEvent::KeyRelease) {
+    if ((watched == sizes_ || watched == sizes_->lineEdit()) &&
+        event->type() == QEvent::KeyRelease) {
         size_chosen();
     } else if (watched == color_boxes_[0] && left_click(event)) {
         color_box_clicked(SlotSide::Left);

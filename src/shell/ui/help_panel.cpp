@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/ui/overlay_panel.h"
 #include "core/ui/qt_colors.h"
@@ -15,6 +16,22 @@ namespace {
 
 constexpr ColorRef kTitleBarColour = 0x80C0FF;
 constexpr ColorRef kListColour = 0xFFC0FF;
+constexpr QSize kTextSize{360, 280};  // lbldescription; the title above is as wide
+
+QString text_of(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The height of the tallest topic title in `title` at its width, with its font.
+int tallest_title_height(QLabel& title) {
+    title.ensurePolished();
+    int tallest = title.heightForWidth(title.width());
+    for (const HelpTopic& topic : help_topics()) {
+        title.setText(text_of(topic.title));
+        tallest = std::max(tallest, title.heightForWidth(title.width()));
+    }
+    return tallest;
+}
 
 }  // namespace
 
@@ -34,7 +51,7 @@ HelpPanel::HelpPanel(SoundCues& sound, QWidget* parent) : QFrame(parent), sound_
     topic_list->setStyleSheet("#List1 { background: " + css_color(kListColour) +
                               "; font-weight: bold; }");
     for (const HelpTopic& topic : help_topics()) {
-        topic_list->addItem(QString::fromUtf8(topic.title.data(), qsizetype(topic.title.size())));
+        topic_list->addItem(text_of(topic.title));
     }
     topic_list->setSortingEnabled(true);
     // Wide enough for the longest title, so none is cut off.
@@ -45,18 +62,23 @@ HelpPanel::HelpPanel(SoundCues& sound, QWidget* parent) : QFrame(parent), sound_
     auto* page = new QVBoxLayout();
     topic_title = new QLabel(this);
     topic_title->setObjectName("lbldestitle");
-    topic_title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    topic_title->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     topic_title->setWordWrap(true);
     topic_title->setTextFormat(Qt::PlainText);
     topic_title->setStyleSheet("color: " + css_color(colors::orange) +
                                "; font-weight: bold; font-size: 15px; background: transparent;");
+    // The title keeps the room of the tallest one, wrapped, so that a title of two lines
+    // pushes the text beneath it neither down nor under "Close": the text starts at one
+    // place for every topic, right under the title's last line.
+    topic_title->setFixedWidth(kTextSize.width());
+    topic_title->setFixedHeight(tallest_title_height(*topic_title));
     page->addWidget(topic_title);
     topic_text = new QLabel(this);
     topic_text->setObjectName("lbldescription");
     topic_text->setWordWrap(true);
     topic_text->setTextFormat(Qt::PlainText);
     topic_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    topic_text->setFixedSize(360, 280);
+    topic_text->setFixedSize(kTextSize);
     topic_text->setStyleSheet("#lbldescription { background: " + css_color(colors::pink) +
                               "; border: 1px solid black; padding: 6px; }");
     page->addWidget(topic_text);

@@ -12,6 +12,7 @@
 #include "board/new_board.h"
 #include "board/quit_flow.h"
 #include "board/save_load_folder.h"
+#include "board/scroll_range.h"
 #include "board/ui/focus_cursor.h"
 #include "board/ui/folder_chooser.h"
 #include "board/ui/new_map_frame.h"
@@ -190,12 +191,11 @@ void MainWindow::draw_board() {
         // snap_height only ever holds a checked number; a board that cannot be drawn
         // keeps the old one.
     }
-    h_scroll_->setMaximum(board_.h_scroll_max);
-    v_scroll_->setMaximum(board_.v_scroll_max);
     show_board_changes();
 }
 
 void MainWindow::show_board_changes() {
+    fit_scroll_ranges();  // an opened map, an undo or a new board may change the size
     board_view_->sync();
     if (map_check_) map_check_->board_changed();
 }
@@ -329,12 +329,21 @@ void MainWindow::scroll_changed() {
     commit_board();
 }
 
+// The view shows the board from its edge at scroll 0 to the scroll bars.
+void MainWindow::fit_scroll_ranges() {
+    h_scroll_->setMaximum(scroll_range(board_.h_scroll_max, board_.map.width(),
+                                       v_scroll_->x() - kBoardLeft, kScrollStep));
+    v_scroll_->setMaximum(scroll_range(board_.v_scroll_max, board_.map.height(),
+                                       h_scroll_->y() - kBoardTop, kScrollStep));
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     int inner_width = central_->width();
     int inner_height = central_->height();
     v_scroll_->setGeometry(inner_width - 20, kTopBarBottom, 20, std::max(40, inner_height - 50));
     h_scroll_->move(inner_width - 540, inner_height - 20);
+    fit_scroll_ranges();
     left_panel_->resize(kLeftPanelWidth, inner_height);
     // FramePaint covers the left panel below the mode options.
     paint_panel_->resize(paint_panel_->width(), std::max(0, inner_height - kPaintPanelTop));

@@ -141,6 +141,9 @@ private:
     void help_clicked();              // cmdHelp
     void help_close_clicked();        // Command2
     void scroll_changed();
+    // The scroll bars reach the board's far edges, whatever the board's size and the
+    // window's: the ranges a new board sets, or more for a larger board.
+    void fit_scroll_ranges();
     void set_settings_link_colour(ColorRef colour);
     void tile_assign_clicked();  // Cmdtileassign
     void tile_assign_pressed();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -176,22 +177,42 @@ TEST_F(PaintPanelTest, BrushOptionsAndTheSizeCombo) {
     EXPECT_EQ(rig.board.map.draw_width(), 40);
     EXPECT_EQ(rig.board.mapstore.draw_width(), 40);
 
-    // Typing: every key released reads the text; a fraction draws a whole width.
+    // Typing as a user does: a click puts the keyboard focus in the box, and the keys go to
+    // whichever widget holds it. Every key released reads the text; a fraction draws a whole
+    // width, halves to even; a text that is not a positive number keeps the size.
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     QLineEdit* typed = sizes->lineEdit();
-    typed->clear();
-    QTest::keyClicks(typed, "7");
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(option(i)->isChecked()) << i;
-    EXPECT_EQ(rig.editor.brush_size, 7.0f);
-    EXPECT_EQ(rig.board.map.draw_width(), 7);
-    QTest::keyClicks(typed, ".5");
-    EXPECT_EQ(rig.editor.brush_size, 7.5f);
-    EXPECT_EQ(rig.board.map.draw_width(), 8);  // 7.5 rounds to the even 8
-    for (const char* bad : {"abc", "-3", "0"}) {
+    const struct {
+        const char* keys;
+        float size;
+        int width;
+    } cases[] = {
+        {"7", 7, 7},     {"2.5", 2.5f, 2}, {"3.5", 3.5f, 4}, {"1000", 1000, 1000},
+        {"abc", 40, 40}, {"-3", 40, 40},   {"0", 40, 40},
+    };
+    for (const auto& c : cases) {
+        click(option(4));  // "Huge", 40
+        click(typed);
         typed->clear();
-        QTest::keyClicks(typed, bad);
-        EXPECT_EQ(rig.editor.brush_size, 7.5f) << bad;
-        EXPECT_EQ(rig.board.mapstore.draw_width(), 8) << bad;
+        QTest::keyClicks(QApplication::focusWidget(), c.keys);
+        EXPECT_EQ(typed->text(), c.keys);
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(option(i)->isChecked()) << c.keys << " " << i;
+        EXPECT_EQ(rig.editor.brush_size, c.size) << c.keys;
+        EXPECT_EQ(rig.board.map.draw_width(), c.width) << c.keys;
+        EXPECT_EQ(rig.board.mapstore.draw_width(), c.width) << c.keys;
     }
+    // Each key counts as it is released: "7" and then ".5" make 7.5, which draws 8 wide.
+    typed->clear();
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    EXPECT_EQ(rig.editor.brush_size, 7.0f);
+    QTest::keyClicks(QApplication::focusWidget(), ".5");
+    EXPECT_EQ(rig.editor.brush_size, 7.5f);
+    EXPECT_EQ(rig.board.map.draw_width(), 8);
+    // Keys sent to the line edit itself count the same.
+    typed->clear();
+    QTest::keyClicks(typed, "12");
+    EXPECT_EQ(rig.editor.brush_size, 12.0f);
 
     // A line of the list chosen; then the eraser is five wider and another tool is not.
     click(option(1));

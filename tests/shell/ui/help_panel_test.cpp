@@ -8,6 +8,7 @@
 
 #include "shell/help_topics.h"
 #include "support/main_window_fixture.h"
+#include "support/screens.h"
 
 namespace vellumar {
 namespace {
@@ -78,6 +79,35 @@ TEST_F(Help, EveryTopicShowsItsTitleAndText) {
         EXPECT_LE(text->heightForWidth(text->width()), text->height()) << topic.title;
     }
 }
+
+class HelpOnScreen : public Help, public ::testing::WithParamInterface<testing::Screen> {};
+
+// Some titles wrap to two lines: every title keeps all its lines, and its text starts below
+// the last of them and ends above "Close", in a panel inside the window.
+TEST_P(HelpOnScreen, EveryTopicsTextLiesBetweenItsTitleAndClose) {
+    load();
+    window->resize(GetParam().client);
+    open_help();
+    QWidget* panel = find("frmHelp");
+    QWidget* close = find("Command2");
+    EXPECT_TRUE(window->centralWidget()->rect().contains(panel->geometry()));
+    int two_line_titles = 0;
+    for (const HelpTopic& topic : help_topics()) {
+        choose(QString::fromUtf8(topic.title.data(), topic.title.size()));
+        QCoreApplication::processEvents();
+        const QRect t = title->geometry(), d = text->geometry(), c = close->geometry();
+        const int lines = title->heightForWidth(t.width()) / title->fontMetrics().lineSpacing();
+        two_line_titles += lines >= 2;
+        EXPECT_GE(t.height(), title->heightForWidth(t.width())) << topic.title;
+        EXPECT_GT(d.top(), t.bottom()) << topic.title;
+        EXPECT_LT(d.bottom(), c.top()) << topic.title;
+        EXPECT_TRUE(panel->rect().contains(c)) << topic.title;
+    }
+    EXPECT_GT(two_line_titles, 0);  // the case that matters is there
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HelpOnScreen, ::testing::ValuesIn(testing::kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Help, ChoosingATopicTwiceShowsItAgainWithItsCue) {
     load();

@@ -20,23 +20,15 @@
 #include "shell/ui/image_button.h"
 #include "shell/ui/line_shape.h"
 #include "support/main_window_fixture.h"
+#include "support/screens.h"
 
 namespace vellumar {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Screen {
-    const char* name;
-    QSize client;  // what a maximised window leaves inside its frame
-};
-
-// As measured under a plain window manager (openbox), and with a desktop panel as well.
-const Screen kScreens[] = {
-    {"1920x1080", {1920, 1061}},
-    {"1366x768", {1366, 749}},
-    {"1366x768_with_a_panel", {1366, 700}},
-};
+using testing::kScreens;
+using testing::Screen;
 
 std::string name_of(const QWidget* w) {
     return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
