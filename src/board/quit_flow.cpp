@@ -11,10 +11,8 @@ QuitOutcome run_quit(EditorState& state, const Surface& mapstore, const AppDir& 
         dialogs.message("Would you like to save your map before you quit?", "The Vellumar - Save?",
                         MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return QuitOutcome::EndProgram;
-    auto path = dialogs.save_file(save_map_request(app_dir.my_maps()));
-    if (!path) return QuitOutcome::KeepEditing;
-    return save_map(state, mapstore, *path, dialogs) ? QuitOutcome::EndProgram
-                                                     : QuitOutcome::KeepEditing;
+    return save_map_as(state, mapstore, app_dir.my_maps(), dialogs) ? QuitOutcome::EndProgram
+                                                                    : QuitOutcome::KeepEditing;
 }
 
 }  // namespace vellumar

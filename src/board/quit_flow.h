@@ -12,8 +12,9 @@ namespace vellumar {
 enum class QuitOutcome { EndProgram, KeepEditing };
 
 // Asks "Would you like to save your map before you quit?" when the board is dirty. Yes
-// opens "Save Map" in the MyMaps folder and writes Mapstore's drawing. A cancelled dialog or
-// a failed save (told to the user) keeps the program open, so the map is never lost.
+// saves through save_map_as, opening in the MyMaps folder. A cancelled dialog, a No to
+// replacing another file or a failed save (told to the user) keeps the program open, so the
+// map is never lost.
 QuitOutcome run_quit(EditorState& state, const Surface& mapstore, const AppDir& app_dir,
                      DialogPort& dialogs);
 

@@ -76,5 +76,18 @@ TEST_F(QuitFixture, FailedSaveIsToldAndKeepsTheProgramOpen) {
     EXPECT_TRUE(state.dirty);
 }
 
+TEST_F(QuitFixture, SavingOverAnotherMapIsAskedAsSaveMapAsks) {
+    const Picture other = Picture::filled(8, 8, colors::blue);
+    save_bmp(other, dir.file("other.bmp"));
+    state.dirty = true;
+    dialogs.message_answers = {MessageAnswer::Yes, MessageAnswer::No};
+    dialogs.file_answers = {dir.file("other.bmp")};
+    EXPECT_EQ(run_quit(state, mapstore, app, dialogs), QuitOutcome::KeepEditing);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, "other.bmp already exists.\r\nDo you want to replace it?");
+    EXPECT_TRUE(load_bmp(dir.file("other.bmp")).same_pixels(other));
+    EXPECT_TRUE(state.dirty);
+}
+
 }  // namespace
 }  // namespace vellumar

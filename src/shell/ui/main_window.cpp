@@ -225,6 +225,7 @@ void MainWindow::create_clicked() {
     apply_board_colors(board_, new_map_frame_->selected_type());
     new_map_frame_->hide();
     draw_board();
+    state_.map_file.clear();  // a new board has no file yet
     sound_.play_cue("new.wav");
     back_to_tileset_mode();
 }

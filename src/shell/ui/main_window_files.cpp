@@ -40,8 +40,8 @@ void MainWindow::build_file_buttons() {
 }
 
 void MainWindow::open_clicked() {
-    auto path = ports_.dialogs.open_file(
-        open_map_request(settings_->save_load_folder->text().toStdString()));
+    const std::string folder = settings_->save_load_folder->text().toStdString();
+    auto path = ports_.dialogs.open_file(open_map_request(folder));
     if (!path) return;
     try {
         open_map(board_, *path, &qt_png_reader());
@@ -52,15 +52,14 @@ void MainWindow::open_clicked() {
     } catch (const BmpError&) {
         return;  // not a readable bitmap: nothing changes
     }
+    note_opened_map(state_, *path);
     show_board_changes();
     back_to_tileset_mode();
 }
 
 void MainWindow::save_clicked() {
-    auto path = ports_.dialogs.save_file(
-        save_map_request(settings_->save_load_folder->text().toStdString()));
-    if (!path) return;
-    save_map(state_, board_.mapstore, *path, ports_.dialogs);
+    save_map_as(state_, board_.mapstore, settings_->save_load_folder->text().toStdString(),
+                ports_.dialogs);
 }
 
 void MainWindow::show_preview() {

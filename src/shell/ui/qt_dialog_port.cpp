@@ -118,7 +118,8 @@ std::optional<std::string> QtDialogPort::file_dialog(const FileDialogRequest& re
     QString suffix = QString::fromStdString(request.default_extension);
     if (suffix.startsWith('.')) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
-    // Maps are saved over an existing file without a second question.
+    // Save Map asks before replacing a file itself: Qt's question would come for the map's
+    // own file too, which a save replaces silently.
     if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

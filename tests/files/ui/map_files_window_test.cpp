@@ -89,6 +89,48 @@ TEST_F(MapFilesWindow, CancelledSaveKeepsDirty) {
     EXPECT_EQ(cue.cue_names().back(), "save.wav");
 }
 
+TEST_F(MapFilesWindow, SaveAsksBeforeReplacingAnyFileButTheMapsOwn) {
+    const std::string mine = dir.file("MyMaps/mine.bmp");
+    const std::string theirs = dir.file("MyMaps/theirs.bmp");
+    save_bmp(testing::noise(100, 100, 9), mine);
+    const Picture their_map = Picture::filled(64, 32, colors::grey);
+    save_bmp(their_map, theirs);
+    load();
+    dialogs.file_answers = {mine};
+    click(find<ImageButton>("imgOpen"));
+    auto change_the_board = [&] {
+        window->board().mapstore.set_pixel(1, 1, colors::cyan);
+        window->state().dirty = true;
+    };
+
+    change_the_board();
+    dialogs.file_answers = {mine};
+    click(find<ImageButton>("imgSave"));  // over the file it was opened from
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(load_bmp(mine).at(1, 1), colors::cyan);
+    EXPECT_FALSE(window->state().dirty);
+
+    change_the_board();
+    dialogs.file_answers = {theirs};
+    dialogs.message_answers = {testing::kBoxLeft};
+    click(find<ImageButton>("imgSave"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "theirs.bmp already exists.\r\nDo you want to replace it?");
+    EXPECT_TRUE(load_bmp(theirs).same_pixels(their_map));
+    EXPECT_TRUE(window->state().dirty);
+    EXPECT_EQ(cue.cue_names().back(), "save.wav");
+
+    // A new board has no file: saving it over the map opened before is asked too.
+    click(find<ImageButton>("imgNewMap"));
+    click(find<QPushButton>("cmdCreate"));
+    dialogs.file_answers = {mine};
+    dialogs.message_answers = {MessageAnswer::No};
+    click(find<ImageButton>("imgSave"));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, "mine.bmp already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(load_bmp(mine).width(), 100);
+}
+
 TEST_F(MapFilesWindow, PreviewShowsTheBoardAtHalfSizeInPlaceOfTheMainWindow) {
     save_bmp(testing::noise(100, 100, 9), dir.file("MyMaps/small.bmp"));
     load();
