@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include "board/new_board.h"
-#include "board/quit_flow.h"
 #include "board/save_load_folder.h"
 #include "board/ui/focus_cursor.h"
 #include "board/ui/folder_chooser.h"
@@ -19,6 +18,7 @@
 #include "core/ui/qt_colors.h"
 #include "core/ui/surface_view.h"
 #include "files/ui/map_check_bar.h"
+#include "files/unsaved_changes.h"
 #include "paint/ui/paint_panel.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/click_label.h"

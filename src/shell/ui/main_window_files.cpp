@@ -7,6 +7,7 @@
 #include "files/map_preview.h"
 #include "files/ui/preview_window.h"
 #include "files/ui/qt_png_reader.h"
+#include "files/unsaved_changes.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/image_button.h"
 #include "shell/ui/main_window.h"
@@ -18,7 +19,8 @@ namespace vellumar {
 using namespace layout;
 
 void MainWindow::build_file_buttons() {
-    // Open and Save: the board is committed first, the cue plays after the dialog closes.
+    // Open and Save: the board is committed first, the cue plays after the last dialog closes
+    // (Open may first ask to save, and save), whatever was chosen.
     add_image_button(
         "imgOpen", "imgOpen2", ButtonGlyph::Open, "Open", 52,
         [this] {
@@ -41,6 +43,10 @@ void MainWindow::build_file_buttons() {
 
 void MainWindow::open_clicked() {
     const std::string folder = settings_->save_load_folder->text().toStdString();
+    if (offer_to_save(state_, board_.mapstore, folder, ports_.dialogs) ==
+        UnsavedOutcome::KeepBoard) {
+        return;
+    }
     auto path = ports_.dialogs.open_file(open_map_request(folder));
     if (!path) return;
     try {
