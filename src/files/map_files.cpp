@@ -33,7 +33,7 @@ bool may_write(const EditorState& state, const std::string& path, DialogPort& di
     std::error_code unreadable;
     if (!std::filesystem::exists(path, unreadable) || is_maps_own_file(state, path)) return true;
     const std::string name = std::filesystem::path(path).filename().string();
-    return dialogs.message(name + " already exists.\r\nDo you want to replace it?",
+    return dialogs.message(name + " already exists. Do you want to replace it?",
                            "The Vellumar - Save?", MessageIcon::Exclamation,
                            MessageButtons::YesNo) == MessageAnswer::Yes;
 }

@@ -151,8 +151,7 @@ TEST_F(SaveMapAs, ReplacingAnotherExistingFileIsAskedFirst) {
         asked.message_answers = {c.answer};
         EXPECT_EQ(save_map_as(dirty, mapstore, "/maps", asked), c.written) << c.name;
         ASSERT_EQ(asked.messages.size(), 1u) << c.name;
-        EXPECT_EQ(asked.messages[0].text,
-                  "other.bmp already exists.\r\nDo you want to replace it?");
+        EXPECT_EQ(asked.messages[0].text, "other.bmp already exists. Do you want to replace it?");
         EXPECT_EQ(asked.messages[0].title, "The Vellumar - Save?");
         EXPECT_EQ(asked.messages[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(asked.messages[0].buttons, MessageButtons::YesNo);

@@ -132,7 +132,7 @@ TEST_F(Quit, SavingOverAnotherMapIsAskedAsSaveMapAsks) {
     dialogs.file_answers = {dir.file("other.bmp")};
     EXPECT_EQ(run_quit(state, mapstore, app, dialogs), QuitOutcome::KeepEditing);
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[1].text, "other.bmp already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(dialogs.messages[1].text, "other.bmp already exists. Do you want to replace it?");
     EXPECT_TRUE(load_bmp(dir.file("other.bmp")).same_pixels(other));
     EXPECT_TRUE(state.dirty);
 }

@@ -171,7 +171,7 @@ TEST_F(MapFilesWindow, SaveAsksBeforeReplacingAnyFileButTheMapsOwn) {
     dialogs.message_answers = {testing::kBoxLeft};
     click(find<ImageButton>("imgSave"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "theirs.bmp already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(dialogs.messages[0].text, "theirs.bmp already exists. Do you want to replace it?");
     EXPECT_TRUE(load_bmp(theirs).same_pixels(their_map));
     EXPECT_TRUE(window->state().dirty);
     EXPECT_EQ(cue.cue_names().back(), "save.wav");
@@ -183,7 +183,7 @@ TEST_F(MapFilesWindow, SaveAsksBeforeReplacingAnyFileButTheMapsOwn) {
     dialogs.message_answers = {MessageAnswer::No};
     click(find<ImageButton>("imgSave"));
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[1].text, "mine.bmp already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(dialogs.messages[1].text, "mine.bmp already exists. Do you want to replace it?");
     EXPECT_EQ(load_bmp(mine).width(), 100);
 }
 
