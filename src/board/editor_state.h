@@ -24,6 +24,9 @@ struct EditorState {
     std::int16_t tile_height = 48;
     bool delete_mode = false;
     bool dirty = false;  // unsaved changes on the board
+    // The file the board was opened from or last saved to, which a save replaces without a
+    // question; "" for a new board.
+    std::string map_file;
     SlotSide current_slot = SlotSide::Right;
     std::string open_custom_panel;  // "", "L" or "R"
     int tile_undo_next = 1;

@@ -12,6 +12,8 @@ namespace vellumar {
 
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// Cancel is also the answer of a box left without one, by Escape or its close box, whatever
+// its buttons: a Yes/No box so left answers neither Yes nor No.
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct FileDialogRequest {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace vellumar {
@@ -19,6 +20,22 @@ std::int64_t physical_memory_bytes() {
     long page_size = sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || page_size <= 0) return 4LL << 30;
     return std::int64_t(pages) * page_size;
+}
+
+// Another name for the same file (a link, "./") is the same file.
+bool is_maps_own_file(const EditorState& state, const std::string& path) {
+    if (state.map_file.empty()) return false;
+    std::error_code missing;
+    return std::filesystem::equivalent(path, state.map_file, missing);
+}
+
+bool may_write(const EditorState& state, const std::string& path, DialogPort& dialogs) {
+    std::error_code unreadable;
+    if (!std::filesystem::exists(path, unreadable) || is_maps_own_file(state, path)) return true;
+    const std::string name = std::filesystem::path(path).filename().string();
+    return dialogs.message(name + " already exists. Do you want to replace it?",
+                           "The Vellumar - Save?", MessageIcon::Exclamation,
+                           MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 }  // namespace
@@ -65,7 +82,19 @@ bool save_map(EditorState& state, const Surface& mapstore, const std::string& pa
         return false;
     }
     state.dirty = false;
+    state.map_file = path;
     return true;
+}
+
+bool save_map_as(EditorState& state, const Surface& mapstore, const std::string& folder,
+                 DialogPort& dialogs) {
+    auto path = dialogs.save_file(save_map_request(folder));
+    if (!path || !may_write(state, *path, dialogs)) return false;
+    return save_map(state, mapstore, *path, dialogs);
+}
+
+void note_opened_map(EditorState& state, const std::string& path) {
+    state.map_file = is_png_file(path) ? std::string() : path;
 }
 
 }  // namespace vellumar

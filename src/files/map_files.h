@@ -40,8 +40,20 @@ BmpLimits board_bitmap_limits();
 void open_map(Board& board, const std::string& path, const PictureReader* png_reader = nullptr);
 
 // Writes Mapstore's drawing; on failure shows a message naming the file and the reason and
-// returns false, leaving dirty as it was. A success clears dirty.
+// returns false, leaving dirty as it was. A success clears dirty and makes the file the
+// map's own.
 bool save_map(EditorState& state, const Surface& mapstore, const std::string& path,
               DialogPort& dialogs);
+
+// Save Map: the "Save Map" dialog opening in `folder`, then save_map. A typed name of
+// another existing file could throw away another map, so replacing any file but the map's
+// own is asked first. True when the map was written; a cancelled dialog, a No or a failure
+// writes nothing and leaves dirty as it was.
+bool save_map_as(EditorState& state, const Surface& mapstore, const std::string& folder,
+                 DialogPort& dialogs);
+
+// After a successful open: the opened bitmap becomes the map's own file. A colour map is
+// not a bitmap, so saving over it is asked first.
+void note_opened_map(EditorState& state, const std::string& path);
 
 }  // namespace vellumar

@@ -109,6 +109,92 @@ TEST(MapFiles, FailedSaveIsToldAndKeepsDirty) {
     EXPECT_NE(dialogs.messages[0].text.find(target), std::string::npos);
 }
 
+// Save Map over files that are there or not, the map's own or another's.
+struct SaveMapAs : ::testing::Test {
+    TempDir dir;
+    Surface mapstore{12, 8, true, true};
+    EditorState state;
+    FakeDialogs dialogs;
+    const Picture other = Picture::filled(5, 5, colors::blue);
+
+    SaveMapAs() {
+        mapstore.set_picture(testing::noise(12, 8, 4));
+        state.dirty = true;
+        save_bmp(other, dir.file("other.bmp"));
+        save_bmp(other, dir.file("own.bmp"));
+    }
+    bool holds_the_board(const std::string& name) {
+        return load_bmp(dir.file(name)).same_pixels(mapstore.snapshot());
+    }
+};
+
+TEST_F(SaveMapAs, ReplacingAnotherExistingFileIsAskedFirst) {
+    struct Case {
+        const char* name;
+        std::string map_file;  // the board's own file before the save
+        MessageAnswer answer;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Yes", dir.file("own.bmp"), MessageAnswer::Yes, true},
+        {"No", dir.file("own.bmp"), MessageAnswer::No, false},
+        {"Escape or the close box", dir.file("own.bmp"), testing::kBoxLeft, false},
+        {"a new board's No", "", MessageAnswer::No, false},
+    };
+    for (const Case& c : cases) {
+        save_bmp(other, dir.file("other.bmp"));
+        EditorState dirty;
+        dirty.dirty = true;
+        dirty.map_file = c.map_file;
+        FakeDialogs asked;
+        asked.file_answers = {dir.file("other.bmp")};
+        asked.message_answers = {c.answer};
+        EXPECT_EQ(save_map_as(dirty, mapstore, "/maps", asked), c.written) << c.name;
+        ASSERT_EQ(asked.messages.size(), 1u) << c.name;
+        EXPECT_EQ(asked.messages[0].text, "other.bmp already exists. Do you want to replace it?");
+        EXPECT_EQ(asked.messages[0].title, "The Vellumar - Save?");
+        EXPECT_EQ(asked.messages[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(asked.messages[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(holds_the_board("other.bmp"), c.written) << c.name;
+        EXPECT_EQ(dirty.dirty, !c.written) << c.name;
+        EXPECT_EQ(dirty.map_file, c.written ? dir.file("other.bmp") : c.map_file) << c.name;
+    }
+}
+
+TEST_F(SaveMapAs, ANewFileOrTheMapsOwnIsWrittenWithoutAQuestion) {
+    // The map's own file under its name and under another spelling of it, and a new file.
+    for (const std::string& chosen :
+         {dir.file("own.bmp"), dir.file("./own.bmp"), dir.file("new.bmp")}) {
+        state.dirty = true;
+        state.map_file = dir.file("own.bmp");
+        dialogs.file_answers = {chosen};
+        EXPECT_TRUE(save_map_as(state, mapstore, "/maps", dialogs)) << chosen;
+        EXPECT_TRUE(dialogs.messages.empty()) << chosen;
+        EXPECT_FALSE(state.dirty) << chosen;
+        EXPECT_EQ(state.map_file, chosen);
+    }
+    EXPECT_TRUE(holds_the_board("own.bmp"));
+    EXPECT_TRUE(holds_the_board("new.bmp"));
+    ASSERT_EQ(dialogs.file_requests.size(), 3u);
+    EXPECT_EQ(dialogs.file_requests[0].title, "Save Map");
+    EXPECT_EQ(dialogs.file_requests[0].initial_folder, "/maps");
+}
+
+TEST_F(SaveMapAs, ACancelledDialogWritesNothing) {
+    EXPECT_FALSE(save_map_as(state, mapstore, "/maps", dialogs));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(state.dirty);
+}
+
+TEST_F(SaveMapAs, AnOpenedBitmapIsTheMapsOwnFileAndAColourMapIsNot) {
+    note_opened_map(state, dir.file("own.bmp"));
+    EXPECT_EQ(state.map_file, dir.file("own.bmp"));
+    // An exported colour map is another kind of file than a map, whatever its name.
+    std::ofstream(dir.file("colours.bmp"), std::ios::binary) << "\x89PNG\r\n\x1a\n and the rest";
+    note_opened_map(state, dir.file("colours.bmp"));
+    EXPECT_EQ(state.map_file, "");
+}
+
 TEST(MapFiles, DialogRequests) {
     FileDialogRequest open = open_map_request("/maps");
     EXPECT_EQ(open.title, "Open Map");

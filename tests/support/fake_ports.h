@@ -12,6 +12,9 @@
 
 namespace vellumar::testing {
 
+// What the Qt port answers for a box left by Escape or its close box.
+inline constexpr MessageAnswer kBoxLeft = MessageAnswer::Cancel;
+
 struct ShownMessage {
     std::string text;
     std::string title;

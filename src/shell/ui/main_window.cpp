@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include "board/new_board.h"
-#include "board/quit_flow.h"
 #include "board/save_load_folder.h"
 #include "board/scroll_range.h"
 #include "board/ui/focus_cursor.h"
@@ -20,6 +19,7 @@
 #include "core/ui/qt_colors.h"
 #include "core/ui/surface_view.h"
 #include "files/ui/map_check_bar.h"
+#include "files/unsaved_changes.h"
 #include "paint/ui/paint_panel.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/click_label.h"
@@ -225,6 +225,7 @@ void MainWindow::create_clicked() {
     apply_board_colors(board_, new_map_frame_->selected_type());
     new_map_frame_->hide();
     draw_board();
+    state_.map_file.clear();  // a new board has no file yet
     sound_.play_cue("new.wav");
     back_to_tileset_mode();
 }

@@ -7,6 +7,7 @@
 #include "files/map_preview.h"
 #include "files/ui/preview_window.h"
 #include "files/ui/qt_png_reader.h"
+#include "files/unsaved_changes.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/image_button.h"
 #include "shell/ui/main_window.h"
@@ -18,7 +19,8 @@ namespace vellumar {
 using namespace layout;
 
 void MainWindow::build_file_buttons() {
-    // Open and Save: the board is committed first, the cue plays after the dialog closes.
+    // Open and Save: the board is committed first, the cue plays after the last dialog closes
+    // (Open may first ask to save, and save), whatever was chosen.
     add_image_button(
         "imgOpen", "imgOpen2", ButtonGlyph::Open, "Open", 52,
         [this] {
@@ -40,8 +42,12 @@ void MainWindow::build_file_buttons() {
 }
 
 void MainWindow::open_clicked() {
-    auto path = ports_.dialogs.open_file(
-        open_map_request(settings_->save_load_folder->text().toStdString()));
+    const std::string folder = settings_->save_load_folder->text().toStdString();
+    if (offer_to_save(state_, board_.mapstore, folder, ports_.dialogs) ==
+        UnsavedOutcome::KeepBoard) {
+        return;
+    }
+    auto path = ports_.dialogs.open_file(open_map_request(folder));
     if (!path) return;
     try {
         open_map(board_, *path, &qt_png_reader());
@@ -52,15 +58,14 @@ void MainWindow::open_clicked() {
     } catch (const BmpError&) {
         return;  // not a readable bitmap: nothing changes
     }
+    note_opened_map(state_, *path);
     show_board_changes();
     back_to_tileset_mode();
 }
 
 void MainWindow::save_clicked() {
-    auto path = ports_.dialogs.save_file(
-        save_map_request(settings_->save_load_folder->text().toStdString()));
-    if (!path) return;
-    save_map(state_, board_.mapstore, *path, ports_.dialogs);
+    save_map_as(state_, board_.mapstore, settings_->save_load_folder->text().toStdString(),
+                ports_.dialogs);
 }
 
 void MainWindow::show_preview() {

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -23,6 +24,23 @@ void keep_qt_settings_off_disk() {
     }
 }
 
+// QMessageBox takes Escape and the close box of a Yes/No box for No, and No to "save your
+// map before you quit?" throws the map away. This box leaves them without an answer.
+class MessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
+
 }  // namespace
 
 QtDialogPort::QtDialogPort() { keep_qt_settings_off_disk(); }
@@ -41,7 +59,7 @@ QStringList qt_name_filters(const std::string& filter) {
 
 MessageAnswer QtDialogPort::message(const std::string& text, const std::string& title,
                                     MessageIcon icon, MessageButtons buttons) {
-    QMessageBox box(parent_);
+    MessageBox box(parent_);
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text).replace("\r\n", "\n"));
     switch (icon) {
@@ -75,7 +93,9 @@ MessageAnswer QtDialogPort::message(const std::string& text, const std::string& 
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
-    switch (box.exec()) {
+    box.exec();
+    // No button clicked: Escape or the close box.
+    switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:
             return MessageAnswer::Yes;
         case QMessageBox::No:
@@ -98,7 +118,8 @@ std::optional<std::string> QtDialogPort::file_dialog(const FileDialogRequest& re
     QString suffix = QString::fromStdString(request.default_extension);
     if (suffix.startsWith('.')) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
-    // Maps are saved over an existing file without a second question.
+    // Save Map asks before replacing a file itself: Qt's question would come for the map's
+    // own file too, which a save replaces silently.
     if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

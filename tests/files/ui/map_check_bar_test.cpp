@@ -51,7 +51,9 @@ protected:
         QTest::mouseClick(window->board_view(), button, {}, at);
         let_board_refresh();
     }
+    // The stamps' changes are let go when Open asks about them.
     void open(const std::string& path) {
+        dialogs.message_answers = {MessageAnswer::No};
         dialogs.file_answers = {path};
         click(find<ImageButton>("imgOpen"));
     }

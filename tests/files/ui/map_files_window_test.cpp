@@ -31,7 +31,8 @@ TEST_F(MapFilesWindow, OpenPutsTheBitmapOnTheBoardAndReturnsToTileSetMode) {
     EXPECT_EQ(b.mapstore.height(), 100);
     EXPECT_TRUE(b.mapstore.snapshot().same_pixels(testing::noise(100, 100, 9)));
     EXPECT_EQ(window->state().edit_mode, EditMode::TileSet);
-    EXPECT_FALSE(window->state().dirty);  // opening leaves it as it was
+    EXPECT_FALSE(window->state().dirty);    // opening leaves it as it was
+    EXPECT_TRUE(dialogs.messages.empty());  // nothing unsaved, nothing asked
     EXPECT_TRUE(window->focus_cursor_visible());
     EXPECT_EQ(cue.cue_names().back(), "open.wav");
 }
@@ -48,6 +49,61 @@ TEST_F(MapFilesWindow, CancelledOrUnreadableOpenChangesNothingButPlaysTheCue) {
     EXPECT_EQ(window->board().map.width(), 1924);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"open.wav", "open.wav"}));
+}
+
+TEST_F(MapFilesWindow, OpenAsksFirstWhetherToSaveUnsavedChanges) {
+    const std::string small = dir.file("MyMaps/small.bmp");
+    const std::string mine = dir.file("MyMaps/mine.bmp");
+    save_bmp(testing::noise(100, 100, 9), small);
+    struct Case {
+        const char* name;
+        MessageAnswer answer;
+        std::deque<std::optional<std::string>> files;  // Save Map's answer first, if asked
+        bool saved;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"No", MessageAnswer::No, {small}, false, true},
+        {"Escape or the close box", testing::kBoxLeft, {small}, false, false},
+        {"Yes", MessageAnswer::Yes, {mine, small}, true, true},
+        {"Yes, save cancelled", MessageAnswer::Yes, {std::nullopt, small}, false, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(mine);
+        dialogs = testing::FakeDialogs();
+        cue.played.clear();
+        load();
+        window->board().mapstore.set_pixel(5, 5, colors::yellow);
+        window->state().dirty = true;
+        dialogs.message_answers = {c.answer};
+        dialogs.file_answers = c.files;
+        click(find<ImageButton>("imgOpen"));
+
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.name;
+        EXPECT_EQ(dialogs.messages[0].text, "Would you like to save your map before you quit?");
+        EXPECT_EQ(dialogs.messages[0].title, "The Vellumar - Save?");
+        // Nothing opens unless the changes were saved or let go.
+        std::vector<std::string> titles;
+        for (const FileDialogRequest& request : dialogs.file_requests) {
+            titles.push_back(request.title);
+        }
+        std::vector<std::string> expected_titles;
+        if (c.answer == MessageAnswer::Yes) expected_titles.push_back("Save Map");
+        if (c.opened) expected_titles.push_back("Open Map");
+        EXPECT_EQ(titles, expected_titles) << c.name;
+        EXPECT_EQ(std::filesystem::exists(mine), c.saved) << c.name;
+        if (c.saved) {
+            EXPECT_EQ(load_bmp(mine).at(5, 5), colors::yellow);
+        }
+        const Board& b = window->board();
+        EXPECT_EQ(b.mapstore.width(), c.opened ? 100 : 1924) << c.name;
+        if (!c.opened) {
+            EXPECT_EQ(b.mapstore.get_pixel(5, 5), colors::yellow) << c.name;
+        }
+        EXPECT_EQ(window->state().dirty, !c.saved) << c.name;
+        // Open's own cue, once, after the last dialog, whatever was chosen.
+        EXPECT_EQ(cue.cue_names(), std::vector<std::string>{"open.wav"}) << c.name;
+    }
 }
 
 TEST_F(MapFilesWindow, TooLargeBitmapIsRefusedWithAMessage) {
@@ -87,6 +143,48 @@ TEST_F(MapFilesWindow, CancelledSaveKeepsDirty) {
     click(find<ImageButton>("imgSave"));
     EXPECT_TRUE(window->state().dirty);
     EXPECT_EQ(cue.cue_names().back(), "save.wav");
+}
+
+TEST_F(MapFilesWindow, SaveAsksBeforeReplacingAnyFileButTheMapsOwn) {
+    const std::string mine = dir.file("MyMaps/mine.bmp");
+    const std::string theirs = dir.file("MyMaps/theirs.bmp");
+    save_bmp(testing::noise(100, 100, 9), mine);
+    const Picture their_map = Picture::filled(64, 32, colors::grey);
+    save_bmp(their_map, theirs);
+    load();
+    dialogs.file_answers = {mine};
+    click(find<ImageButton>("imgOpen"));
+    auto change_the_board = [&] {
+        window->board().mapstore.set_pixel(1, 1, colors::cyan);
+        window->state().dirty = true;
+    };
+
+    change_the_board();
+    dialogs.file_answers = {mine};
+    click(find<ImageButton>("imgSave"));  // over the file it was opened from
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(load_bmp(mine).at(1, 1), colors::cyan);
+    EXPECT_FALSE(window->state().dirty);
+
+    change_the_board();
+    dialogs.file_answers = {theirs};
+    dialogs.message_answers = {testing::kBoxLeft};
+    click(find<ImageButton>("imgSave"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "theirs.bmp already exists. Do you want to replace it?");
+    EXPECT_TRUE(load_bmp(theirs).same_pixels(their_map));
+    EXPECT_TRUE(window->state().dirty);
+    EXPECT_EQ(cue.cue_names().back(), "save.wav");
+
+    // A new board has no file: saving it over the map opened before is asked too.
+    click(find<ImageButton>("imgNewMap"));
+    click(find<QPushButton>("cmdCreate"));
+    dialogs.file_answers = {mine};
+    dialogs.message_answers = {MessageAnswer::No};
+    click(find<ImageButton>("imgSave"));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, "mine.bmp already exists. Do you want to replace it?");
+    EXPECT_EQ(load_bmp(mine).width(), 100);
 }
 
 TEST_F(MapFilesWindow, PreviewShowsTheBoardAtHalfSizeInPlaceOfTheMainWindow) {

@@ -155,31 +155,40 @@ TEST_F(PaintWindowTest, TheAnswerToSatisfiedDecidesWhatStays) {
     EXPECT_EQ(window->state().paint_undo_count, 0);
 }
 
-TEST_F(PaintWindowTest, ANewOrOpenedBoardEndsPaintModeWithoutAQuestion) {
+TEST_F(PaintWindowTest, ANewOrOpenedBoardEndsPaintModeWithoutThePaintQuestion) {
     save_bmp(Picture::filled(1924, 700, colors::grey), dir.file("MyMaps/grey.bmp"));
     struct Way {
         const char* name;
         std::function<void()> replace;
+        std::vector<std::string> asked;  // the titles of the questions asked
     };
     const Way ways[] = {
         {"new map",
          [&] {
              click(find<ImageButton>("imgNewMap"));
              click(find<QPushButton>("cmdCreate"));
-         }},
+         },
+         {}},
+        // The stroke left unsaved changes: Open asks about them, not about the paint.
         {"open",
          [&] {
+             dialogs.message_answers = {MessageAnswer::No};
              dialogs.file_answers = {dir.file("MyMaps/grey.bmp")};
              click(find<ImageButton>("imgOpen"));
-         }},
+         },
+         {"The Vellumar - Save?"}},
     };
     for (const Way& way : ways) {
         enter_paint();
         tool(0);
         tap({40, 40});
         ASSERT_TRUE(window->paint().paint_changed) << way.name;
+        dialogs.messages.clear();
         way.replace();
-        EXPECT_TRUE(dialogs.messages.empty()) << way.name;
+        std::vector<std::string> asked;
+        for (const testing::ShownMessage& message : dialogs.messages)
+            asked.push_back(message.title);
+        EXPECT_EQ(asked, way.asked) << way.name;
         EXPECT_EQ(window->state().edit_mode, EditMode::TileSet) << way.name;
         EXPECT_TRUE(option("OptTileset")->isChecked()) << way.name;
         EXPECT_FALSE(shown("FramePaint")) << way.name;
@@ -191,9 +200,28 @@ TEST_F(PaintWindowTest, ANewOrOpenedBoardEndsPaintModeWithoutAQuestion) {
     }
     EXPECT_EQ(stored(40, 40), colors::grey);
     // Paint mode afterwards starts from the new board and asks nothing without a stroke.
+    dialogs.messages.clear();
     enter_paint();
     leave_paint();
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PaintWindowTest, EscapeOnOpensQuestionKeepsPaintModeAndItsStrokes) {
+    save_bmp(Picture::filled(1924, 700, colors::grey), dir.file("MyMaps/grey.bmp"));
+    enter_paint();
+    tool(0);
+    tap({40, 40});
+    ASSERT_EQ(stored(40, 40), colors::yellow);
+    dialogs.message_answers = {testing::kBoxLeft};
+    dialogs.file_answers = {dir.file("MyMaps/grey.bmp")};
+    click(find<ImageButton>("imgOpen"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "The Vellumar - Save?");
+    EXPECT_TRUE(dialogs.file_requests.empty());
+    EXPECT_EQ(stored(40, 40), colors::yellow);
+    EXPECT_EQ(window->state().edit_mode, EditMode::Paint);
+    EXPECT_TRUE(shown("FramePaint"));
+    EXPECT_TRUE(window->paint().paint_changed);
 }
 
 TEST_F(PaintWindowTest, ThePickerShowsItsColourInTheColourBox) {

@@ -187,6 +187,24 @@ TEST_F(Quit, CancelledSaveReturnsToTheEditor) {
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(Quit, EscapeOnTheQuestionKeepsTheEditorWithItsMap) {
+    load();
+    window->state().dirty = true;
+    window->board().mapstore.set_pixel(10, 10, colors::yellow);
+    dialogs.message_answers = {testing::kBoxLeft};
+    window->close();
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(dialogs.file_requests.empty());
+    EXPECT_TRUE(window->state().dirty);
+    EXPECT_EQ(window->board().mapstore.get_pixel(10, 10), colors::yellow);
+    // The question comes again, and No still ends the program.
+    dialogs.message_answers = {MessageAnswer::No};
+    window->close();
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(ended);
+}
+
 using Settings = MainWindowFixture;
 
 TEST_F(Settings, LinkOpensThePanelAndOkClosesIt) {

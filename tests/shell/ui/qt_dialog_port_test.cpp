@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -78,6 +81,51 @@ TEST(QtDialogPortTest, FileDialogsNeitherReadNorWriteQtsSettingsFile) {
     });
     EXPECT_EQ(second.directory.toStdString(), folder.toStdString());
     EXPECT_FALSE(QFile::exists(conf)) << "the save dialog wrote " << conf.toStdString();
+}
+
+// Shows one message box of the port, leaves it by `leave` and returns the port's answer.
+MessageAnswer leave_message(MessageButtons buttons,
+                            const std::function<void(QMessageBox*)>& leave) {
+    QtDialogPort port;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        watch.stop();
+        leave(box);
+    });
+    watch.start();
+    return port.message("Would you like to save your map before you quit?", "The Vellumar - Save?",
+                        MessageIcon::Question, buttons);
+}
+
+void press_escape(QMessageBox* box) {
+    // Where the user's key goes: the focused button, which passes it on to the box.
+    QWidget* focus = box->focusWidget();
+    QTest::keyClick(focus ? focus : box, Qt::Key_Escape);
+}
+
+TEST(QtDialogPortTest, AQuestionLeftWithoutAnAnswerIsNeitherYesNorNo) {
+    struct Case {
+        const char* how;
+        MessageButtons buttons;
+        std::function<void(QMessageBox*)> leave;
+        MessageAnswer expected;
+    };
+    const Case cases[] = {
+        {"Escape", MessageButtons::YesNo, press_escape, MessageAnswer::Cancel},
+        {"close box", MessageButtons::YesNo, [](QMessageBox* box) { box->close(); },
+         MessageAnswer::Cancel},
+        {"No", MessageButtons::YesNo,
+         [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }, MessageAnswer::No},
+        {"Yes", MessageButtons::YesNo,
+         [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }, MessageAnswer::Yes},
+        {"Escape with Cancel", MessageButtons::YesNoCancel, press_escape, MessageAnswer::Cancel},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(leave_message(c.buttons, c.leave), c.expected) << c.how;
+    }
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ public:
         leave_paint();
         ASSERT_EQ(dialogs.messages.size(), 1u);
     }
+    // A stroke's changes are let go when Open asks about them.
     void open_map(std::optional<std::string> file) {
+        dialogs.message_answers = {MessageAnswer::No};
         dialogs.file_answers = {file};
         click(find<ImageButton>("imgOpen"));
     }
