@@ -118,8 +118,8 @@ TEST(DrawingTools, EllipseSemiAxesFollowTheDrag) {
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
         }
-        EXPECT_EQ(Rect(150 - left, 100 - top, right - 150, bottom - 100),
-                  Rect(c.half_width, c.half_height, c.half_width, c.half_height))
+        EXPECT_EQ((Rect{150 - left, 100 - top, right - 150, bottom - 100}),
+                  (Rect{c.half_width, c.half_height, c.half_width, c.half_height}))
             << c.dx << "," << c.dy;
     }
 }
