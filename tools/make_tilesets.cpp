@@ -2373,7 +2373,7 @@ void roof(Tile& t, const Material& m, const Mask& keep, double round48, Edge edg
     Rng& rng = t.rng();
     for (const Mask& tile : tiles) {
         Light l{.bevel = 1.5, .relief = 1.1, .edge = edge, .offset = rng.uniform(-0.35, 0.35)};
-        l.extra = [&, h](int x, int y) { return shadow(x, y) ? -1.4 : 0.7 * (y % h) / h - 0.2; };
+        l.extra = [&](int x, int y) { return shadow(x, y) ? -1.4 : 0.7 * (y % h) / h - 0.2; };
         shade(t, tile, m, l, rng.next());
     }
 }

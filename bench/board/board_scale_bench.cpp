@@ -19,6 +19,7 @@
 #include "support/baseline.h"
 #include "support/board_rigs.h"
 #include "support/pictures.h"
+#include "support/scratch_file.h"
 
 namespace vellumar {
 namespace {
@@ -120,9 +121,7 @@ void BM_board_flood_fill(benchmark::State& state) {
 }
 BENCHMARK(BM_board_flood_fill)->Apply(board_sizes)->Unit(benchmark::kMillisecond);
 
-std::string bench_path() {
-    return (std::filesystem::temp_directory_path() / "vellumar_board_scale_bench.bmp").string();
-}
+std::string bench_path() { return bench::scratch_path("board_scale.bmp"); }
 
 // The BMP's pixel bytes are the yardstick of the file operations.
 std::size_t bmp_bytes(const benchmark::State& state) {

@@ -10,15 +10,14 @@
 #include "core/bmp_file.h"
 #include "support/baseline.h"
 #include "support/pictures.h"
+#include "support/scratch_file.h"
 
 namespace vellumar {
 namespace {
 
 Picture board_picture() { return bench::landscape(kBoardWidth, kBoardHeight); }
 
-std::string bench_path() {
-    return (std::filesystem::temp_directory_path() / "vellumar_bmp_bench.bmp").string();
-}
+std::string bench_path() { return bench::scratch_path("bmp.bmp"); }
 
 // The yardstick: a memcpy of the board's 24-bit pixel bytes.
 constexpr std::size_t kBoardBytes = std::size_t(kBoardWidth) * kBoardHeight * 3;

@@ -11,6 +11,7 @@
 #include "files/map_check.h"
 #include "support/baseline.h"
 #include "support/pictures.h"
+#include "support/scratch_file.h"
 
 namespace vellumar {
 namespace {
@@ -68,8 +69,7 @@ BENCHMARK(BM_export_5000_colours)->Unit(benchmark::kMillisecond);
 // The whole export, through the temporary file, its flush and the rename.
 void BM_export_5000_colours_to_file(benchmark::State& state) {
     const Picture board = land(5000);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "vellumar_game_map_bench.png").string();
+    const std::string path = bench::scratch_path("game_map.png");
     bench::Stopwatch watch;
     for (auto _ : state) export_game_map(board, path);
     bench::report_against_memcpy(state, watch, kBoardBytes);

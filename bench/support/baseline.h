@@ -11,17 +11,19 @@
 
 namespace vellumar::bench {
 
-// Seconds for one memcpy of `bytes`, the best of many runs.
+// Seconds for one memcpy of `bytes`, the best of many runs: 200, or as many as a quarter of a
+// second holds and at least 5, since 200 copies of a large map's pixels take seconds.
 inline double memcpy_seconds(std::size_t bytes) {
     std::vector<char> from(bytes, 1), to(bytes, 0);
-    double best = 1e9;
-    for (int run = 0; run < 200; ++run) {
+    double best = 1e9, spent = 0;
+    for (int run = 0; run < 200 && (run < 5 || spent < 0.25); ++run) {
         auto start = std::chrono::steady_clock::now();
         std::memcpy(to.data(), from.data(), bytes);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         best = std::min(best, took.count());
+        spent += took.count();
     }
     return best;
 }

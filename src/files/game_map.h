@@ -29,7 +29,9 @@ struct GameMapError : std::runtime_error {
 struct GameMap {
     int width = 0;
     int height = 0;
-    std::vector<ColorRef> palette;      // palette[0] is black; at most 65 entries
+    // palette[0] is black; at most 65 entries. Up to 64 colours besides black, the others are
+    // the board's in ascending order, so the file does not depend on where each one lies.
+    std::vector<ColorRef> palette;
     std::vector<std::uint8_t> indices;  // row-major, width * height
     int board_colors = 0;               // distinct colours besides black in the exported part
 

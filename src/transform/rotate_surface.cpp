@@ -17,7 +17,6 @@ constexpr double kRadiansPerDegree = 0.017453292519943;
 // The source centre lies a hair past the middle, so that at 0 degrees every position falls
 // just inside its own pixel instead of on the edge between two.
 constexpr double kSourceCentre = 0.500001;
-constexpr ColorRef kColorBits = 0xFFFFFF;
 constexpr int kBandRows = 16;
 constexpr int kStripColumns = 64;
 

@@ -105,11 +105,17 @@ TEST_F(RingFixture, RedoWithoutAnUndoSinceThePushKeepsTheBoard) {
     stamp(1);
     EXPECT_FALSE(redo(ring, next, count, board));  // right after a stamp
     EXPECT_EQ(shown(), 1u);
-    stamp(2), stamp(3);
+    // Two undos, then a new stamp: the count leaves room for redos, yet the push has
+    // forgotten both redo steps.
+    stamp(2);
+    undo(ring, next, count, board);
     undo(ring, next, count, board);
     stamp(4);
-    EXPECT_FALSE(redo(ring, next, count, board));  // an undo, then a new stamp
+    EXPECT_FALSE(redo(ring, next, count, board));
     EXPECT_EQ(shown(), 4u);
+    EXPECT_EQ(count, 1);
+    ASSERT_TRUE(undo(ring, next, count, board));
+    EXPECT_EQ(shown(), 0u);
 }
 
 TEST_F(RingFixture, ANewBoardLeavesNothingToUndoOrRedo) {

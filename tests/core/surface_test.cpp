@@ -214,7 +214,11 @@ TEST(SurfacePictureTest, PicturesNeverChangeWhenTheSurfaceDrawsAgain) {
         {"blit onto itself", [](Surface& s) { blit(s, 1, 1, 10, 10, s, 0, 0, RasterOp::SrcCopy); }},
         {"stretch", [](Surface& s) { s.stretch_copy(noise(3, 3, 9), 0, 0, 30, 30); }},
         {"write row",
-         [](Surface& s) { s.write_row(0, 0, 1, [](ColorRef* run, int, int) { run[0] ^= 0xFF; }); }},
+         [](Surface& s) {
+             s.write_row(0, 0, 1, [](ColorRef* run, int, int count) {
+                 if (count > 0) run[0] ^= 0xFF;
+             });
+         }},
     };
     for (const auto& [name, change] : changes) {
         Surface s(30, 30);

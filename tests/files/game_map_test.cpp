@@ -55,22 +55,28 @@ int distance(ColorRef a, ColorRef b) {
     return r * r + g * g + bl * bl;
 }
 
+// Up to 64 colours besides black, each keeps its exact value, and the palette is black and
+// then the board's colours in ascending order, wherever on the board each one appears.
 TEST(GameMapBuild, FewColoursAreKeptExactlyOnTheCutBoard) {
-    const Picture board = board_of(1924, 700, [](int x, int y) {
-        return is_hole(x, y) ? colors::black : lattice_color(x, y, 40);
-    });
-    const GameMap map = build_game_map(board);
-    ASSERT_EQ(map.width, 1920);
-    ASSERT_EQ(map.height, 696);
-    EXPECT_EQ(map.palette.size(), 41u);
-    EXPECT_EQ(map.palette[0], colors::black);
-    EXPECT_EQ(map.board_colors, 40);
-    EXPECT_FALSE(map.reduced());
-    int wrong = 0;
-    for (int y = 0; y < map.height; ++y) {
-        for (int x = 0; x < map.width; ++x) wrong += map.at(x, y) != board.at(x, y);
+    for (int count : {40, 64}) {
+        const Picture board = board_of(1924, 700, [count](int x, int y) {
+            return is_hole(x, y) ? colors::black : lattice_color(x, y, count);
+        });
+        const GameMap map = build_game_map(board);
+        ASSERT_EQ(map.width, 1920);
+        ASSERT_EQ(map.height, 696);
+        std::vector<ColorRef> expected{colors::black};
+        for (int k = 0; k < count; ++k) expected.push_back(lattice_color(5 * k, 0, count));
+        std::sort(expected.begin() + 1, expected.end());
+        EXPECT_EQ(map.palette, expected) << count;
+        EXPECT_EQ(map.board_colors, count);
+        EXPECT_FALSE(map.reduced());
+        int wrong = 0;
+        for (int y = 0; y < map.height; ++y) {
+            for (int x = 0; x < map.width; ++x) wrong += map.at(x, y) != board.at(x, y);
+        }
+        EXPECT_EQ(wrong, 0) << count;
     }
-    EXPECT_EQ(wrong, 0);
 }
 
 TEST(GameMapBuild, BlackAloneAndOneColour) {
@@ -192,6 +198,37 @@ INSTANTIATE_TEST_SUITE_P(
                                                            : (h * 2246822519u >> 8) | 1;
                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Three colours a step from black, in bands of rows, beside 63 bright ones: the quantiser
+// gives the three one entry, which comes out black. The entry takes the commonest of them,
+// blue 1, which the board shows last; they all become it.
+TEST(GameMapBuild, AnEntryThatCameOutBlackTakesTheCommonestColourItStandsFor) {
+    const ColorRef red1 = 0x000001, green1 = 0x000100, blue1 = 0x010000;
+    const Picture board = board_of(1920, 696, [&](int x, int y) {
+        const int k = (x / 3 + y) % 66;
+        if (k >= 3) {
+            return rgb(std::uint8_t(k * 3), std::uint8_t(255 - k * 2),
+                       std::uint8_t(k % 2 * 200 + 40));
+        }
+        const int band = y % 10;  // rows 0-2 red 1, 3-5 green 1, 6-9 blue 1
+        return band < 3 ? red1 : band < 6 ? green1 : blue1;
+    });
+    const GameMap map = build_game_map(board);
+    EXPECT_EQ(std::count(map.palette.begin(), map.palette.end(), blue1), 1);
+    EXPECT_EQ(std::count(map.palette.begin(), map.palette.end(), red1), 0);
+    EXPECT_EQ(std::count(map.palette.begin(), map.palette.end(), green1), 0);
+    int dark = 0, elsewhere = 0;
+    for (int y = 0; y < map.height; ++y) {
+        for (int x = 0; x < map.width; ++x) {
+            const ColorRef c = board.at(x, y);
+            if (c != red1 && c != green1 && c != blue1) continue;
+            ++dark;
+            elsewhere += map.at(x, y) != blue1;
+        }
+    }
+    EXPECT_GT(dark, 0);
+    EXPECT_EQ(elsewhere, 0);
+}
 
 // The quantiser must do better than the simplest 64-colour palette, a 4 x 4 x 4 cube.
 TEST(GameMapBuild, ReducedColoursBeatAUniformPalette) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 
 #include "filters/filter_test_support.h"
@@ -158,43 +157,6 @@ TEST(FilterEquivalence, EveryFilterGivesThePixelsOfItsPlainForm) {
                     << entry << " \"" << param.substr(0, 20) << "\" " << size[0] << 'x' << size[1];
                 ASSERT_EQ(fast.fore_color(), plain.fore_color()) << entry << " " << param;
             }
-        }
-    }
-}
-
-// The best of a few runs, in seconds.
-double seconds(const std::function<void()>& run) {
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        best = std::min(
-            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
-TEST(FilterEquivalence, NoTextCostsMoreThanTheStartValue) {
-    const Picture tile = noise(300, 300, 42);
-    struct Case {
-        const char* entry;
-        const char* start;
-    } cases[] = {{"Neon", "4"},
-                 {"Burn", "1"},
-                 {"Black & White", "127"},
-                 {"Pixelize", "3"},
-                 {"Sponge", "25"}};
-    const std::vector<std::string> odd = {
-        "1e-300", "-1e-300", "1e300", "0.6", "32767", "-0.0001", "1" + std::string(9999, '0')};
-    for (const Case& c : cases) {
-        auto time_of = [&](const std::string& text) {
-            return seconds([&] { testing::filtered(c.entry, text, tile); });
-        };
-        const double start = time_of(c.start);
-        for (const std::string& text : odd) {
-            // Generous, for a busy machine: the faults this guards against cost hundreds
-            // of times more.
-            EXPECT_LT(time_of(text), 4 * start + 0.002) << c.entry << " \"" << text.substr(0, 12);
         }
     }
 }

@@ -21,6 +21,8 @@ struct ReflectCase {
     bool white_line_0;
 };
 
+// At an odd side, whether the half rounds up (47) or down (45) cannot show: the step just
+// past the middle copies back the colour the step before it wrote.
 const ReflectCase kReflectCases[] = {
     {"Reflect Left", 48, 25, 47, 23, false},  // 47..25 receive 1..23, 24 onto itself
     {"Reflect Left", 47, 24, 46, 23, false},  // 24 gets 23, then 23 gets 24 back: unchanged

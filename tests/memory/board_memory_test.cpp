@@ -15,6 +15,15 @@
 #include "support/fake_ports.h"
 #include "support/temp_dir.h"
 
+// Whether this build runs under AddressSanitizer, as GCC and clang each tell it.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELLUMAR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELLUMAR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace vellumar {
 namespace {
 
@@ -33,6 +42,10 @@ constexpr std::int64_t kBoardBytes = std::int64_t(kWidth) * kHeight * 4;
 // and the nine boards of history share all they have in common, so the whole costs less than
 // three boards; and closed, it gives its memory back.
 TEST(BoardMemory, ALargeMapWithEveryUndoSlotFilledStaysUnderThreeBoards) {
+#ifdef VELLUMAR_ADDRESS_SANITIZER
+    GTEST_SKIP() << "AddressSanitizer holds freed memory back, so the resident size measures "
+                    "the sanitizer, not the board";
+#endif
     testing::TempDir dir;
     const std::string path = dir.file("large.bmp");
     {

@@ -118,29 +118,33 @@ TEST(DrawingTools, EllipseSemiAxesFollowTheDrag) {
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
         }
-        EXPECT_EQ(Rect(150 - left, 100 - top, right - 150, bottom - 100),
-                  Rect(c.half_width, c.half_height, c.half_width, c.half_height))
+        EXPECT_EQ((Rect{150 - left, 100 - top, right - 150, bottom - 100}),
+                  (Rect{c.half_width, c.half_height, c.half_width, c.half_height}))
             << c.dx << "," << c.dy;
     }
 }
 
+// The offset moves the second line's start right and down (left and up when negative); 0
+// draws each segment once.
 TEST(DrawingTools, FreeLineDrawsEachSegmentAgainFromTheOffsetPoint) {
-    const Picture black = Picture::filled(140, 100, colors::black);
-    PaintRig rig(black);
-    rig.tool(PaintTool::FreeLine);
-    ASSERT_TRUE(apply_ripple_answer(5, "20", rig.paint));
-    rig.press(40, 40);
-    rig.drag(100, 40);
-    rig.drag(110, 70);
-    rig.release(110, 70);
-    const Surface expected = drawn(black, 1, [](Surface& s) {
-        s.draw_line(40, 40, 100, 40, colors::yellow);
-        s.draw_line(60, 60, 100, 40, colors::yellow);
-        s.draw_line(100, 40, 110, 70, colors::yellow);
-        s.draw_line(120, 60, 110, 70, colors::yellow);
-    });
-    EXPECT_TRUE(same(rig.board.map, expected));
-    EXPECT_TRUE(same(rig.board.mapstore, expected));
+    const Picture black = Picture::filled(160, 120, colors::black);
+    for (int v : {-20, 0, 1, 20}) {
+        PaintRig rig(black);
+        rig.tool(PaintTool::FreeLine);
+        ASSERT_TRUE(apply_ripple_answer(5, std::to_string(v), rig.paint));
+        rig.press(40, 40);
+        rig.drag(100, 40);
+        rig.drag(110, 70);
+        rig.release(110, 70);
+        const Surface expected = drawn(black, 1, [v](Surface& s) {
+            s.draw_line(40, 40, 100, 40, colors::yellow);
+            s.draw_line(40 + v, 40 + v, 100, 40, colors::yellow);
+            s.draw_line(100, 40, 110, 70, colors::yellow);
+            s.draw_line(100 + v, 40 + v, 110, 70, colors::yellow);
+        });
+        EXPECT_TRUE(same(rig.board.map, expected)) << v;
+        EXPECT_TRUE(same(rig.board.mapstore, expected)) << v;
+    }
 }
 
 TEST(DrawingTools, FanLinesAllStartAtThePressPoint) {
@@ -158,27 +162,30 @@ TEST(DrawingTools, FanLinesAllStartAtThePressPoint) {
 }
 
 TEST(DrawingTools, SlantedStrokeGoesDownLeftOrUpRight) {
+    // Brush sizes of exactly 1 and 3 draw 3 wide; every other size keeps its own width,
+    // also 0.6, which draws 1 pixel wide without being size 1.
     struct Case {
         const char* value;
-        int brush_option;
+        const char* brush_size;
         int width;
-    } cases[] = {{"30", 0, 3}, {"-30", 0, 3}, {"30", 1, 3}, {"30", 2, 9}};
+    } cases[] = {{"30", "1", 3}, {"-30", "1", 3}, {"30", "3", 3},
+                 {"30", "9", 9}, {"30", "2", 2},  {"30", "0.6", 1}};
     const Picture black = Picture::filled(120, 120, colors::black);
     for (const Case& c : cases) {
         PaintRig rig(black);
-        select_brush_option(c.brush_option, rig.context);
+        ASSERT_TRUE(brush_size_typed(c.brush_size, rig.context));
         rig.tool(PaintTool::SlantedStroke);
         ASSERT_TRUE(apply_ripple_answer(8, c.value, rig.paint));
         const int v = std::stoi(c.value);
         rig.press(60, 50);
         rig.drag(65, 55);
-        EXPECT_EQ(rig.board.map.draw_width(), c.width) << c.value;
+        EXPECT_EQ(rig.board.map.draw_width(), c.width) << c.value << " " << c.brush_size;
         EXPECT_EQ(rig.paint.slant_end, (PointF{65.f - v, 55.f + v}));
         const Surface expected = drawn(black, c.width, [v](Surface& s) {
             s.draw_line(60, 50, 60 - v, 50 + v, colors::yellow);
             s.draw_line(65, 55, 65 - v, 55 + v, colors::yellow);
         });
-        EXPECT_TRUE(same(rig.board.mapstore, expected)) << c.value;
+        EXPECT_TRUE(same(rig.board.mapstore, expected)) << c.value << " " << c.brush_size;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "support/fake_ports.h"
 
+#include <utility>
+
 namespace vellumar::testing {
 
 MessageAnswer FakeDialogs::message(const std::string& text, const std::string& title,
@@ -59,6 +61,11 @@ std::vector<std::string> FakePlayer::cue_names() const {
     std::vector<std::string> names;
     for (const std::string& path : played) names.push_back(path.substr(path.rfind('/') + 1));
     return names;
+}
+
+void FakeEventLoop::process_events() {
+    ++yields;
+    if (auto event = std::exchange(waiting, nullptr)) event();
 }
 
 }  // namespace vellumar::testing

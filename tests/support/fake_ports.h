@@ -61,19 +61,24 @@ public:
 
 }  // namespace vellumar::testing
 
+#include <functional>
+
 #include "core/event_loop_port.h"
 
 namespace vellumar::testing {
 
 // Counts the yields; Escape goes down after `escape_after` yields (never when negative).
+// `waiting` is an event the user made meanwhile, such as a click: it runs at the next yield,
+// once.
 class FakeEventLoop : public EventLoopPort {
 public:
     int escape_after = -1;
     int yields = 0;
     bool busy = false;
     std::vector<bool> pointer_changes;
+    std::function<void()> waiting;
 
-    void process_events() override { ++yields; }
+    void process_events() override;
     bool escape_down() override { return escape_after >= 0 && yields >= escape_after; }
     void set_busy_pointer(bool b) override {
         busy = b;

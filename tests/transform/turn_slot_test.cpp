@@ -4,6 +4,7 @@
 
 #include "support/fake_ports.h"
 #include "support/fake_turn_host.h"
+#include "support/stamp_rig.h"
 #include "support/test_pictures.h"
 #include "transform/rotate_surface.h"
 
@@ -156,6 +157,36 @@ TEST_F(TurnFixture, TheRefreshStopsAndThePointerIsBusyWhileTheStoreIsRedrawn) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"stop refresh", "start refresh"}));
     EXPECT_EQ(loop.pointer_changes, (std::vector<bool>{true, false}));
     EXPECT_EQ(loop.yields, 1);
+}
+
+// The turn lets waiting events run once, after the store is cleared: a stamp made then
+// lays down the store as it stands, its black background, not the tile from before the turn.
+TEST(TurnAndStamp, AStampWhileATurnIsDrawingLaysDownTheClearedStore) {
+    testing::StampRig rig;
+    TileSlot& slot = rig.slots.left;
+    const Picture tile = testing::noise(48, 48, 33);
+    slot.main_copy.set_picture(tile);
+    slot.store.set_picture(Picture::filled(48, 48, colors::black));
+    blit(slot.store, 0, 0, 48, 48, slot.main_copy, 0, 0, RasterOp::SrcCopy);  // as picked
+    slot.quarter_turn = 1;
+    FakeDialogs dialogs;
+    FakeTurnHost host;
+    TurnContext turn{rig.editor, rig.slots, rig.sound, dialogs, rig.loop, host};
+    rig.loop.waiting = [&] { press_on_board(MouseButton::Left, 60, 10, rig.press); };
+
+    release_on_slot_display(MouseButton::Left, SlotSide::Left, turn);
+    ASSERT_EQ(rig.loop.yields, 2);  // the turn's, then the press's own
+    for (const Surface* board : {&rig.board.map, &rig.board.mapstore}) {
+        int not_black = 0;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 48; x < 96; ++x) not_black += board->get_pixel(x, y) != colors::black;
+        }
+        EXPECT_EQ(not_black, 0);
+        EXPECT_EQ(board->get_pixel(96, 0), colors::white);
+    }
+    Surface expected = slot.store;
+    rotate_surface(slot.main_copy, expected, 90, false);
+    EXPECT_TRUE(slot.store.snapshot().same_pixels(expected.snapshot()));  // the turn ends
 }
 
 TEST_F(TurnFixture, OtherButtonsOpenTheSlotsPanels) {
