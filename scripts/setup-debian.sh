@@ -11,8 +11,10 @@ set -euo pipefail
 editor_packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-wayland
   libpng-dev libimagequant-dev)
 # pulseaudio and its tools let a test hear what the editor plays; desktop-file-utils checks
-# the installed menu entry.
-test_packages=(libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils desktop-file-utils)
+# the installed menu entry; xvfb, openbox and xdotool give a test a screen of its own with a
+# window manager, and real pointer and key input on it.
+test_packages=(libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils desktop-file-utils
+  xvfb openbox xdotool)
 
 case "${1:-}" in
   editor) packages=("${editor_packages[@]}") ;;
