@@ -43,41 +43,65 @@ int legacy_key_code(int qt_key) {
     return qt_key;
 }
 
-SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+SurfaceView::SurfaceView(Surface& surface, QWidget* parent)
+    : QWidget(parent), surface_(surface), shown_size_(surface.width(), surface.height()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     surface.set_exact_damage(true);
-    resize(surface.width(), surface.height());
+    resize(shown_size_);
 }
 
 void SurfaceView::sync() {
-    if (width() != surface_.width() || height() != surface_.height()) {
-        resize(surface_.width(), surface_.height());
+    const QSize size(surface_.width(), surface_.height());
+    if (size != shown_size_) {
+        shown_size_ = size;
+        if (follows_size_) resize(size);
         surface_.take_damage();
         update();
         return;
     }
     Rect damage = surface_.take_damage();
-    if (!damage.empty()) update(damage.x, damage.y, damage.w, damage.h);
+    if (!damage.empty()) update(QRect(damage.x, damage.y, damage.w, damage.h).translated(-origin_));
+}
+
+void SurfaceView::show_part(const QRect& geometry, QPoint origin) {
+    follows_size_ = false;
+    setGeometry(geometry);
+    if (origin == origin_) return;
+    origin_ = origin;
+    update();
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& rect : event->region()) paint_surface(painter, surface_, rect);
+    const QRect surface_area = QRect(QPoint(0, 0), shown_size_).translated(-origin_);
+    painter.translate(-origin_);
+    for (const QRect& rect : event->region()) {
+        paint_surface(painter, surface_, (rect & surface_area).translated(origin_));
+    }
+    painter.resetTransform();
+    // Past the surface's edge the window shows through, as where there is no view.
+    for (const QRect& rect : event->region() - surface_area) {
+        painter.fillRect(rect, palette().window());
+    }
+}
+
+QPointF SurfaceView::on_surface(const QMouseEvent* event) const {
+    return event->position() + QPointF(origin_);
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event) {
-    QPointF p = event->position();
+    QPointF p = on_surface(event);
     emit mousePressed(to_button(event->button()), pixel_of(p.x()), pixel_of(p.y()));
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
-    QPointF p = event->position();
+    QPointF p = on_surface(event);
     emit mouseMoved(to_buttons(event->buttons()), pixel_of(p.x()), pixel_of(p.y()));
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
-    QPointF p = event->position();
+    QPointF p = on_surface(event);
     emit mouseReleased(to_button(event->button()), pixel_of(p.x()), pixel_of(p.y()));
 }
 

@@ -84,7 +84,6 @@ bool MainWindow::focus_cursor_visible() const { return !focus_cursor_->isHidden(
 void MainWindow::build_board_area() {
     board_view_ = new SurfaceView(board_.map, central_);
     board_view_->setObjectName("Map");
-    board_view_->move(kBoardLeft, kBoardTop);
     board_view_->setMouseTracking(true);
     connect(board_view_, &SurfaceView::mousePressed, this, &MainWindow::board_mouse_down);
     connect(board_view_, &SurfaceView::mouseMoved, this, &MainWindow::board_mouse_move);
@@ -196,6 +195,7 @@ void MainWindow::draw_board() {
 
 void MainWindow::show_board_changes() {
     fit_scroll_ranges();  // an opened map, an undo or a new board may change the size
+    place_board_view();
     board_view_->sync();
     if (map_check_) map_check_->board_changed();
 }
@@ -325,8 +325,7 @@ void MainWindow::help_close_clicked() {
 // --- Window ------------------------------------------------------------------------------
 
 void MainWindow::scroll_changed() {
-    board_view_->move(kBoardLeft - kScrollStep * h_scroll_->value(),
-                      kBoardTop - kScrollStep * v_scroll_->value());
+    place_board_view();
     commit_board();
 }
 
@@ -336,6 +335,23 @@ void MainWindow::fit_scroll_ranges() {
                                        v_scroll_->x() - kBoardLeft, kScrollStep));
     v_scroll_->setMaximum(scroll_range(board_.v_scroll_max, board_.map.height(),
                                        h_scroll_->y() - kBoardTop, kScrollStep));
+}
+
+// The board's corner lies at (145, 9) less 46 pixels per scroll step. The view shows the part
+// of it right of the left panel and left of VScroll1, and stays there: it never lies under
+// them, whatever the scroll.
+void MainWindow::place_board_view() {
+    const QPoint scrolled(kScrollStep * h_scroll_->value(), kScrollStep * v_scroll_->value());
+    const QPoint view_corner(kBoardLeft, kBoardTop);
+    const QRect room(view_corner, QPoint(v_scroll_->x() - 1, central_->height() - 1));
+    const QRect board(view_corner - scrolled, QSize(board_.map.width(), board_.map.height()));
+    const QRect shown = room & board;
+    board_view_->show_part(shown.isEmpty() ? QRect(view_corner, QSize(0, 0)) : shown, scrolled);
+    place_focus_cursor();
+}
+
+void MainWindow::place_focus_cursor() {
+    focus_cursor_->setGeometry(focus_cursor_on_board_.translated(-board_view_->origin()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -353,6 +369,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
                                  std::max(0, inner_height - kBoardTop + kBoardEdge));
     board_edges_[1]->setGeometry(kBoardLeft - kBoardEdge, kBoardTop - kBoardEdge,
                                  std::max(0, inner_width - kBoardLeft + kBoardEdge), kBoardEdge);
+    place_board_view();
     place_panels_over_board(inner_height);
     // The map check takes the top bar's right end, past the snap controls.
     if (map_check_) {

@@ -144,6 +144,10 @@ private:
     // The scroll bars reach the board's far edges, whatever the board's size and the
     // window's: the ranges a new board sets, or more for a larger board.
     void fit_scroll_ranges();
+    // The board view over the part of the board the scroll bars show, and the focus cursor
+    // over its cell of the board.
+    void place_board_view();
+    void place_focus_cursor();
     void set_settings_link_colour(ColorRef colour);
     void tile_assign_clicked();  // Cmdtileassign
     void tile_assign_pressed();
@@ -260,7 +264,8 @@ private:
     HelpPanel* help_ = nullptr;
     QPointer<FolderChooser> folder_chooser_;
     FocusCursor* focus_cursor_ = nullptr;
-    QTimer* refresh_timer_ = nullptr;  // Timerrefresh: one tick after each stamp
+    QRect focus_cursor_on_board_{0, 0, 48, 48};  // in board pixels
+    QTimer* refresh_timer_ = nullptr;            // Timerrefresh: one tick after each stamp
     QFrame* undo_bar_ = nullptr;
     QFrame* layer_bar_ = nullptr;
     QFrame* delete_bar_ = nullptr;

@@ -137,7 +137,8 @@ void MainWindow::board_mouse_down(MouseButton button, float x, float y) {
 void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
     try {
         Rect r = focus_cursor_rect(state_, x, y);
-        focus_cursor_->setGeometry(r.x, r.y, r.w, r.h);
+        focus_cursor_on_board_ = QRect(r.x, r.y, r.w, r.h);
+        place_focus_cursor();
     } catch (const std::exception&) {
         // A snap step that cannot place the cursor leaves it where it was.
     }

@@ -1,5 +1,6 @@
 #include "tiles/ui/tile_outline.h"
 
+#include <QPainter>
 #include <algorithm>
 
 #include "core/ui/qt_colors.h"
@@ -9,13 +10,30 @@ namespace {
 
 constexpr int kLineWidth = 2;
 
-void paint_strip(QWidget& strip, ColorRef color) {
-    QPalette palette = strip.palette();
-    palette.setColor(QPalette::Window, to_qcolor(color));
-    strip.setPalette(palette);
-}
-
 }  // namespace
+
+// One side of the outline. It paints its colour over the view instead of being an opaque
+// widget: Qt moves an opaque child that nothing covers by copying its pixels, then marks the
+// view beneath it as moved, and paints a moved view's next repaint (a stamp, the window
+// becoming active again) over the widgets that lie above it. The board's view lies under the
+// top bar and the panels, and would cover them. A strip the view shows through is moved by
+// repainting the view where it was and where it goes.
+class OutlineStrip : public QWidget {
+public:
+    OutlineStrip(QWidget* view, ColorRef color) : QWidget(view), color_(to_qcolor(color)) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void set_color(ColorRef color) {
+        color_ = to_qcolor(color);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color_); }
+
+private:
+    QColor color_;
+};
 
 std::array<QRect, 4> outline_strips(const QRect& r) {
     const int top = std::min(kLineWidth, r.height());
@@ -34,32 +52,25 @@ TileOutline::TileOutline(QWidget* view, ColorRef color) : QWidget(view), color_(
     // pointer passes through it and the strips to the view.
     setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (QPointer<QWidget>& strip : strips_) {
-        strip = new QWidget(view);
-        strip->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // Filled with one colour, a strip covers its own pixels: a move repaints the view
-        // only where the strip was.
-        strip->setAutoFillBackground(true);
-        paint_strip(*strip, color_);
-    }
+    for (QPointer<OutlineStrip>& strip : strips_) strip = new OutlineStrip(view, color_);
     place_strips();
 }
 
 TileOutline::~TileOutline() {
-    for (QPointer<QWidget>& strip : strips_) delete strip.data();
+    for (QPointer<OutlineStrip>& strip : strips_) delete strip.data();
 }
 
 void TileOutline::set_color(ColorRef color) {
     color_ = color;
-    for (QPointer<QWidget>& strip : strips_) {
-        if (strip) paint_strip(*strip, color_);
+    for (QPointer<OutlineStrip>& strip : strips_) {
+        if (strip) strip->set_color(color_);
     }
 }
 
 void TileOutline::setVisible(bool visible) {
     QWidget::setVisible(visible);
     place_strips();
-    for (QPointer<QWidget>& strip : strips_) {
+    for (QPointer<OutlineStrip>& strip : strips_) {
         if (strip) strip->setVisible(visible);
     }
 }

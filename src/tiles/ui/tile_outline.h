@@ -1,8 +1,9 @@
 #pragma once
 // A tile's two-pixel outline shown over a view: the focus cursor over the board and the
 // selection square over a tile set. The widget itself holds the rectangle and draws nothing; four
-// thin strips beside it in the view draw the outline. A move then repaints the strips that moved,
-// not the view under the whole rectangle twice, as a see-through widget of that size would.
+// thin strips beside it in the view draw the outline. A move then repaints the view where the
+// strips were and where they go, not under the whole rectangle twice, as a see-through widget of
+// that size would.
 
 #include <QPointer>
 #include <QWidget>
@@ -11,6 +12,8 @@
 #include "core/color_ref.h"
 
 namespace vellumar {
+
+class OutlineStrip;
 
 class TileOutline : public QWidget {
 public:
@@ -32,7 +35,7 @@ private:
     void place_strips();
 
     ColorRef color_;
-    std::array<QPointer<QWidget>, 4> strips_;  // top, bottom, left, right
+    std::array<QPointer<OutlineStrip>, 4> strips_;  // top, bottom, left, right
 };
 
 // The outermost two-pixel ring of `r` as four rectangles (top, bottom, left, right) that

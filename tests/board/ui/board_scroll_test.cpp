@@ -57,11 +57,16 @@ protected:
         ASSERT_EQ(window->board().map.width(), window->board().mapstore.width());
     }
 
+    // Where the board's corner lies in the window: the view shows the board from its origin.
+    QPoint board_corner() { return window->board_view()->pos() - window->board_view()->origin(); }
+
     // Whether the board's pixel `at` is on screen: inside the view, which ends at the scroll
     // bars, and under no other control.
     bool shows(QPoint at) {
         QWidget* client = window->centralWidget();
-        const QPoint p = window->board_view()->mapTo(client, at);
+        const QPoint in_view = at - window->board_view()->origin();
+        if (!window->board_view()->rect().contains(in_view)) return false;
+        const QPoint p = window->board_view()->mapTo(client, in_view);
         if (p.x() < 145 || p.x() >= v->x() || p.y() < 9 || p.y() >= h->y()) return false;
         QWidget* top = client->childAt(p);
         return top == window->board_view() || window->board_view()->isAncestorOf(top);
@@ -97,7 +102,7 @@ TEST_P(BoardScroll, TheFarCornerOfALargeMapCanBeScrolledIntoView) {
     h->setValue(h->maximum());
     v->setValue(v->maximum());
     EXPECT_TRUE(shows(corner));
-    EXPECT_EQ(window->board_view()->pos(),
+    EXPECT_EQ(board_corner(),
               QPoint(145 - 46 * h->maximum(), 9 - 46 * v->maximum()));  // the same steps
     // The ranges grow no further than the corner needs.
     h->setValue(h->maximum() - 1);
@@ -112,7 +117,7 @@ TEST_P(BoardScroll, TheFarCornerOfALargeMapCanBeScrolledIntoView) {
     EXPECT_EQ(h->maximum(), 31);
     EXPECT_EQ(v->maximum(), 5);
     EXPECT_EQ(h->value(), 31);
-    EXPECT_EQ(window->board_view()->pos(), QPoint(145 - 46 * 31, 9 - 46 * 5));
+    EXPECT_EQ(board_corner(), QPoint(145 - 46 * 31, 9 - 46 * 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardScroll, ::testing::ValuesIn(testing::kScreens),

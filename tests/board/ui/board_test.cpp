@@ -54,8 +54,8 @@ TEST_F(BoardTest, FocusCursorShowsTheNextStampWithoutTouchingTheBoard) {
 }
 
 // With snap off the cursor moves with every pointer move: the board repaints where its
-// ring was, not the board under both of its tile-sized rectangles.
-TEST_F(BoardTest, PointerMovesRepaintOnlyWhereTheFocusCursorsRingWas) {
+// ring was and where it goes, not the board under both of its tile-sized rectangles.
+TEST_F(BoardTest, PointerMovesRepaintOnlyTheFocusCursorsRings) {
     click(find<ClickLabel>("lblSnapMode"));
     ASSERT_FALSE(window->state().snap_on);
     testing::move_over(map(), {100, 50});
@@ -64,9 +64,8 @@ TEST_F(BoardTest, PointerMovesRepaintOnlyWhereTheFocusCursorsRingWas) {
     testing::move_over(map(), {103, 52});
     EXPECT_EQ(window->focus_cursor()->geometry(), QRect(103, 52, 48, 48));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.painted.isEmpty(); }, 2000));
-    const QRect before(100, 50, 48, 48);
-    EXPECT_TRUE(
-        (painted.painted - (QRegion(before) - QRegion(before.adjusted(2, 2, -2, -2)))).isEmpty());
+    auto ring = [](QRect r) { return QRegion(r) - QRegion(r.adjusted(2, 2, -2, -2)); };
+    EXPECT_TRUE((painted.painted - ring({100, 50, 48, 48}) - ring({103, 52, 48, 48})).isEmpty());
 }
 
 TEST_F(BoardTest, UndoAndRedoKeysWorkOnlyWithTheBoardFocused) {

@@ -89,6 +89,41 @@ TEST(SurfaceView, ReportsThePixelUnderThePointer) {
     }
 }
 
+// A view that shows a part keeps its place and size: it shows the surface from its origin
+// on, the window's colour past the surface's edge, and reports pointer positions in surface
+// pixels.
+TEST(SurfaceView, ShowsAPartFromItsOrigin) {
+    Surface surface(40, 20);
+    surface.set_picture(::vellumar::testing::noise(40, 20, 7));
+    QWidget window;
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, to_qcolor(colors::light_cyan));
+    window.setPalette(palette);
+    SurfaceView view(surface, &window);
+    view.show_part(QRect(5, 6, 30, 25), QPoint(15, 2));
+    surface.resize(42, 20);  // a part does not follow the size
+    view.sync();
+    EXPECT_EQ(view.geometry(), QRect(5, 6, 30, 25));
+
+    const QImage shown = view.grab().toImage();
+    for (int y = 0; y < 25; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const ColorRef want =
+                x + 15 < 42 && y + 2 < 20 ? surface.get_pixel(x + 15, y + 2) : colors::light_cyan;
+            ASSERT_EQ(from_qcolor(shown.pixelColor(x, y)), want) << x << "," << y;
+        }
+    }
+
+    std::vector<std::pair<float, float>> pressed;
+    QObject::connect(&view, &SurfaceView::mousePressed,
+                     [&](MouseButton, float x, float y) { pressed.emplace_back(x, y); });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2.5, 3.0),
+                      view.mapToGlobal(QPointF(2.5, 3)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &press);
+    EXPECT_EQ(pressed, (std::vector<std::pair<float, float>>{{17, 5}}));
+}
+
 TEST(SurfaceView, FunctionKeysKeepTheirOldCodes) {
     EXPECT_EQ(legacy_key_code(Qt::Key_F2), 113);
     EXPECT_EQ(legacy_key_code(Qt::Key_F5), 116);

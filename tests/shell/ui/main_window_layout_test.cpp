@@ -129,7 +129,6 @@ public:
 
 private:
     bool inside_parent(QWidget* w, QWidget* parent) const {
-        if (w->objectName() == "Map") return true;  // larger than the window: it scrolls
         return parent->rect().contains(w->geometry());
     }
 

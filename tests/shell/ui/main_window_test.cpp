@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <fstream>
 
+#include "board/ui/focus_cursor.h"
 #include "board/ui/folder_chooser.h"
 #include "core/bmp_file.h"
 #include "core/ui/surface_view.h"
@@ -13,6 +15,7 @@
 #include "shell/ui/image_button.h"
 #include "support/file_contents.h"
 #include "support/main_window_fixture.h"
+#include "support/repaint_log.h"
 
 namespace vellumar {
 namespace {
@@ -81,11 +84,50 @@ TEST_F(StartUp, ResizePlacesTheScrollBars) {
     EXPECT_EQ(h->y(), client->height() - 20);
 }
 
-TEST_F(StartUp, ScrollingMovesTheBoard) {
+// The board's corner goes to (145, 9) less 46 window pixels a step. Its view stays at
+// (145, 9), beside the left panel and VScroll1 and never under them, and shows the board from
+// there: a press reports the board pixel under it, a stamp repaints only where it lands, and
+// the focus cursor keeps to its cell of the board.
+TEST_F(StartUp, ScrollingMovesTheBoardInsideItsView) {
     load();
-    find<QScrollBar>("HScroll1")->setValue(3);
-    find<QScrollBar>("VScroll1")->setValue(2);
-    EXPECT_EQ(window->board_view()->pos(), QPoint(145 - 46 * 3, 9 - 46 * 2));
+    window->tile_slots().left.store.set_picture(Picture::filled(48, 48, colors::red));
+    QWidget* map = window->board_view();
+    QWidget* client = window->centralWidget();
+    auto* h = find<QScrollBar>("HScroll1");
+    auto* v = find<QScrollBar>("VScroll1");
+    for (QPoint steps : {QPoint(0, 0), QPoint(3, 2), QPoint(31, 5)}) {
+        h->setValue(steps.x());
+        v->setValue(steps.y());
+        const QRect view = map->geometry();
+        const QPoint corner = QPoint(145, 9) - 46 * steps;
+        EXPECT_EQ(view.topLeft(), QPoint(145, 9)) << steps.x();
+        EXPECT_EQ(view.right(), std::min(corner.x() + 1924, v->x()) - 1) << steps.x();
+        EXPECT_EQ(view.bottom(), std::min(corner.y() + 700, client->height()) - 1) << steps.x();
+        EXPECT_FALSE(view.intersects(find("Picture3")->geometry())) << steps.x();
+        EXPECT_FALSE(view.intersects(v->geometry())) << steps.x();
+    }
+
+    h->setValue(3);
+    v->setValue(2);
+    QCoreApplication::processEvents();
+    // Window point (400, 300) shows board pixel (400 - 145 + 138, 300 - 9 + 92).
+    const QPoint at = map->mapFrom(client, QPoint(400, 300));
+    QTest::mouseMove(map, at);
+    EXPECT_EQ(window->focus_cursor()->geometry().translated(map->pos()),
+              QRect(384 + 145 - 138, 336 + 9 - 92, 48, 48));
+    map->setFocus();  // taking the focus repaints a widget whole
+    QCoreApplication::processEvents();
+    testing::RepaintLog painted(map);
+    QTest::mouseClick(map, Qt::LeftButton, {}, at);
+    EXPECT_EQ(window->board().mapstore.get_pixel(384, 336), colors::red);
+    EXPECT_EQ(window->board().mapstore.get_pixel(383, 336), colors::black);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.painted.isEmpty(); }, 2000));
+    EXPECT_EQ(painted.painted.boundingRect(), QRect(384 - 138, 336 - 92, 48, 48));
+    EXPECT_EQ(map->grab().toImage().pixelColor(at), QColor(Qt::red));
+
+    h->setValue(0);  // the cursor goes with its cell, 138 pixels right
+    EXPECT_EQ(window->focus_cursor()->geometry().translated(map->pos()),
+              QRect(384 + 145, 336 + 9 - 92, 48, 48));
 }
 
 using NewMap = MainWindowFixture;

@@ -69,15 +69,15 @@ TEST_F(TileOutlineTest, ShowsTheTwoPixelRingOfItsRectangleAtAnySize) {
     }
 }
 
-TEST_F(TileOutlineTest, AMoveRepaintsTheViewOnlyWhereTheRingWas) {
+TEST_F(TileOutlineTest, AMoveRepaintsTheViewOnlyWhereTheRingWasAndGoes) {
     const QRect from(20, 20, 48, 48), to(23, 22, 48, 48);
     outline->setGeometry(from);
     settle();
     view.painted = QRegion();
     outline->setGeometry(to);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view.painted.isEmpty(); }, 2000));
-    // The ring left behind: not the view under the rectangle it enclosed.
-    EXPECT_TRUE((view.painted - ring_of(from)).isEmpty());
+    // The rings: not the view under the rectangles they enclose.
+    EXPECT_TRUE((view.painted - ring_of(from) - ring_of(to)).isEmpty());
     expect_shown(to);
 }
 

@@ -509,9 +509,9 @@ TEST(TilesetWindow, SquareIsDrawnOverTheBitmapAndFollowsTheScrollBars) {
     EXPECT_EQ(s.find("Shape4")->geometry(), QRect(104, 54, 48, 48));
 }
 
-// The square moves to the next cell: the bitmap repaints where its ring was, not under the
-// two tile-sized rectangles.
-TEST(TilesetWindow, SquareMovesRepaintTheBitmapOnlyWhereItsRingWas) {
+// The square moves to the next cell: the bitmap repaints where its ring was and where it
+// goes, not under the two tile-sized rectangles.
+TEST(TilesetWindow, SquareMovesRepaintTheBitmapOnlyWhereItsRingsAre) {
     Session s;
     s.open_restored(0);
     s.move_over(120, 75);
@@ -520,9 +520,8 @@ TEST(TilesetWindow, SquareMovesRepaintTheBitmapOnlyWhereItsRingWas) {
     s.move_over(170, 75);
     ASSERT_EQ(s.find("Shape4")->geometry(), QRect(154, 54, 48, 48));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.painted.isEmpty(); }, 2000));
-    const QRect before(104, 54, 48, 48);
-    EXPECT_TRUE(
-        (painted.painted - (QRegion(before) - QRegion(before.adjusted(2, 2, -2, -2)))).isEmpty());
+    auto ring = [](QRect r) { return QRegion(r) - QRegion(r.adjusted(2, 2, -2, -2)); };
+    EXPECT_TRUE((painted.painted - ring({104, 54, 48, 48}) - ring({154, 54, 48, 48})).isEmpty());
 }
 
 TEST(TilesetWindow, ColourSelectionLocksTheColourUnderThePointer) {
