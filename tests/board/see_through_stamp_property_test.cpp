@@ -343,6 +343,8 @@ private:
                         fault = "the transparency colour landed";
                     } else if (now != was && now != tile) {
                         fault = "a changed pixel is not the store's";
+                    } else if (now != was && !shows_colour) {
+                        fault = "a see-through pixel of the store landed";
                     } else if (is_own && shows_colour && now != tile) {
                         fault = "a pixel of the tile's own did not land";
                     } else if (!is_own && now != was) {
