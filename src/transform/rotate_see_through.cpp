@@ -8,32 +8,30 @@
 namespace vellumar {
 namespace {
 
-// The picture's pixels as colours, and for each whether it is the tile's.
+constexpr ColorRef kTileBit = 0x01000000;
+
+// The picture once, each pixel's colour with kTileBit where it is the tile's, in one buffer
+// with a column on the right and a row below that are not the tile and read as white: the
+// neighbours a blend may read beyond the edge.
 struct SourcePixels {
-    int width, height;
-    std::vector<ColorRef> colour;
-    std::vector<bool> tile;
+    int stride;
+    std::vector<ColorRef> pixels;
 
     SourcePixels(const Surface& picture, const Surface& mask)
-        : width(picture.width()),
-          height(picture.height()),
-          colour(std::size_t(width) * std::size_t(height)),
-          tile(colour.size(), false) {
-        for (int y = 0; y < height; ++y) {
-            ColorRef* row = colour.data() + std::size_t(y) * std::size_t(width);
-            picture.read_row(y, 0, width, [row](const ColorRef* run, int x, int n) {
+        : stride(picture.width() + 1),
+          pixels(std::size_t(stride) * std::size_t(picture.height() + 1), colors::white) {
+        for (int y = 0; y < picture.height(); ++y) {
+            ColorRef* row = pixels.data() + std::size_t(y) * std::size_t(stride);
+            picture.read_row(y, 0, picture.width(), [row](const ColorRef* run, int x, int n) {
                 std::copy_n(run, n, row + x);
             });
-            mask.read_row(y, 0, width, [&](const ColorRef* run, int x, int n) {
+            mask.read_row(y, 0, picture.width(), [row](const ColorRef* run, int x, int n) {
                 for (int i = 0; i < n; ++i) {
-                    tile[std::size_t(y) * std::size_t(width) + std::size_t(x + i)] =
-                        run[i] != colors::white;
+                    if (run[i] != colors::white) row[x + i] |= kTileBit;
                 }
             });
         }
     }
-    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    std::size_t at(int x, int y) const { return std::size_t(y) * std::size_t(width) + x; }
 };
 
 struct TurnedPixel {
@@ -45,40 +43,30 @@ struct TurnedPixel {
 TurnedPixel blend_at(const SourcePixels& source, double sx, double sy) {
     const int ix = int(sx), iy = int(sy);  // both >= 0: truncation is the floor
     const double fx = sx - ix, fy = sy - iy;
-    struct Neighbour {
-        int x, y;
-        double weight;
-    };
-    const Neighbour around[4] = {{ix, iy, (1 - fx) * (1 - fy)},
-                                 {ix + 1, iy, fx * (1 - fy)},
-                                 {ix, iy + 1, (1 - fx) * fy},
-                                 {ix + 1, iy + 1, fx * fy}};
-    bool is_tile[4];
+    const ColorRef* p = source.pixels.data() + std::size_t(iy) * std::size_t(source.stride) + ix;
+    const ColorRef around[4] = {p[0], p[1], p[source.stride], p[source.stride + 1]};
+    const double weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
     double tile_weight = 0;
     for (int k = 0; k < 4; ++k) {
-        const Neighbour& n = around[k];
-        is_tile[k] = source.inside(n.x, n.y) && source.tile[source.at(n.x, n.y)];
-        if (is_tile[k]) tile_weight += n.weight;
+        if (around[k] & kTileBit) tile_weight += weights[k];
     }
     // A tie goes to the tile, so that a tile's own edge at a half-pixel offset stays.
     const bool tile = tile_weight >= 0.5;
-    double sum[3] = {0, 0, 0}, weight = 0;
+    double red = 0, green = 0, blue = 0, weight = 0;
     for (int k = 0; k < 4; ++k) {
-        if (is_tile[k] != tile) continue;
-        const Neighbour& n = around[k];
-        const ColorRef c =
-            source.inside(n.x, n.y) ? source.colour[source.at(n.x, n.y)] : colors::white;
-        sum[0] += n.weight * red_of(c);
-        sum[1] += n.weight * green_of(c);
-        sum[2] += n.weight * blue_of(c);
-        weight += n.weight;
+        if (bool(around[k] & kTileBit) != tile) continue;
+        red += weights[k] * red_of(around[k]);
+        green += weights[k] * green_of(around[k]);
+        blue += weights[k] * blue_of(around[k]);
+        weight += weights[k];
     }
-    std::uint8_t channel[3];
-    for (int i = 0; i < 3; ++i) {
-        channel[i] =
-            std::uint8_t(std::clamp(round_half_even_unchecked(sum[i] / weight), 0.0, 255.0));
-    }
-    return {rgb(channel[0], channel[1], channel[2]), tile};
+    // A mean of channels lies among them: 0..255 once rounded, but for the last bit.
+    const double inverse = 1 / weight;
+    auto mean = [inverse](double sum) {
+        const double v = round_half_even_unchecked(sum * inverse);
+        return std::uint8_t(std::min(std::max(v, 0.0), 255.0));
+    };
+    return {rgb(mean(red), mean(green), mean(blue)), tile};
 }
 
 }  // namespace
@@ -87,7 +75,7 @@ void rotate_see_through(const Surface& tile, const Surface& tile_mask, Surface& 
                         Surface& mask, double degrees) {
     const SourcePixels source(tile, tile_mask);
     const int wd = store.width(), hd = store.height();
-    const TurnGeometry geometry = turn_geometry(source.width, source.height, wd, hd, degrees);
+    const TurnGeometry geometry = turn_geometry(tile.width(), tile.height(), wd, hd, degrees);
     store.clear();
     std::vector<TurnedPixel> row(static_cast<std::size_t>(wd));
     for (int y = 0; y < hd; ++y) {
