@@ -138,5 +138,22 @@ TEST_F(SeeThroughWindowTest, AQuarterTurnLeavesTheLandUnderItsUndrawnColumn) {
         [&](int i, int j, ColorRef now) { return now == (i == 0 ? land_at(i, j) : kEarth); });
 }
 
+// Back in Opaque mode the turn blends by the opaque arithmetic again, and the display shows it.
+TEST_F(SeeThroughWindowTest, F4DrawsAnAntiAliasedTurnAgainAndTheDisplayFollows) {
+    pick_left({60, 10});
+    find<QCheckBox>("chkAntiAlias")->setChecked(true);
+    QTest::mouseClick(find("leftclick"), Qt::RightButton);
+    find<QLineEdit>("txtAngle2")->setText("30");
+    click(find("cmdRLeft"));
+    TileSlot& slot = window->tile_slots().left;
+    const Picture see_through = slot.store.snapshot();
+    key(Qt::Key_F4);
+    Surface opaque = slot.main_copy;
+    rotate_surface(slot.main_copy, opaque, 30, true);
+    EXPECT_TRUE(slot.store.snapshot().same_pixels(opaque.snapshot()));
+    EXPECT_FALSE(see_through.same_pixels(opaque.snapshot()));
+    EXPECT_TRUE(slot.display.snapshot().same_pixels(slot.store.snapshot()));
+}
+
 }  // namespace
 }  // namespace vellumar
