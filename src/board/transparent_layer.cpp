@@ -1,5 +1,7 @@
 #include "board/transparent_layer.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "tiles/slot_mask.h"
@@ -56,8 +58,8 @@ void lay_down(Surface& surface, const std::vector<StoredPixel>& pixels, int x, i
     }
 }
 
-// Each slot's store and mask made again by its own record, where the record's turn was drawn
-// with another mode's arithmetic (or the mask was just built afresh, unturned).
+// The slot drawn again by its recipe where its turn was drawn with another mode's arithmetic,
+// or where its mask was just built afresh, unturned.
 void remake_turned(TileSlot& slot, LayerMode mode, bool mask_rebuilt) {
     const std::optional<StoreRecipe::Turn>& turn = slot.recipe.turn;
     if (!turn) return;

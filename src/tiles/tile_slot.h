@@ -43,7 +43,7 @@ struct TileSlot {
     Surface display{48, 48, false, false};     // leftclick / rightclick
     Surface main_copy{48, 48, true, false};    // as picked and flipped
     Surface store{48, 48, true, false};        // what a stamp writes
-    Surface mask_source{48, 48, true, false};  // the raw pick, flipped: masks are built from it
+    Surface mask_source{48, 48, true, false};  // the raw pick and its flips, for mask builds
     Surface mask{48, 48, true, true};          // white: see-through, black: opaque
     Surface mask_copy{48, 48, true, true};     // the mask as built and flipped, never turned
     int quarter_turn;                          // 0 before the first pick (left only), 1..4

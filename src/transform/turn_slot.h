@@ -52,8 +52,8 @@ struct TurnContext {
 void turn_slot(SlotSide side, double degrees, TurnContext& context);
 
 // A release on a slot's display (leftclick, rightclick). Left: the next quarter turn of the
-// cycle 90, 180, 270, 0, written into the angle box. Any other
-// button opens the slot's Custom panel and the effects panel and makes it current_slot.
+// cycle 90, 180, 270, 0, written into the angle box. Any other button opens the slot's
+// Custom panel and the effects panel and makes it current_slot.
 void release_on_slot_display(MouseButton button, SlotSide side, TurnContext& context);
 
 // "R" of a Custom panel (and Enter in the left one's angle box): turns the tile and its mask
