@@ -42,7 +42,7 @@ void BM_press_stamp_48(benchmark::State& state) {
 }
 BENCHMARK(BM_press_stamp_48)->Unit(benchmark::kMicrosecond);
 
-// The same press in Transparent mode: the tile goes through its mask, twice on each surface.
+// The same press in Transparent mode: the tile goes through its mask onto each surface.
 void BM_press_stamp_transparent_48(benchmark::State& state) {
     BoardRig rig;
     rig.editor.layer_mode = LayerMode::Transparent;

@@ -1,5 +1,6 @@
 // A 48 x 48 transparent stamp onto both board surfaces, as a press in Transparent mode makes
-// it: AND with the mask and XOR with the tile on Mapstore and Map, twice.
+// it: the tile's pixels through the mask, with magenta as the transparency colour, onto Map and
+// then Mapstore.
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +35,7 @@ void BM_stamp_transparent_48(benchmark::State& state) {
     bench::Stopwatch watch;
     for (auto _ : state) {
         const int x = (i * 53) % (kBoardWidth - 48), y = (i * 29) % (kBoardHeight - 48);
-        stamp_transparent(rig.board, rig.slot, x, y, 48, 48);
+        stamp_transparent(rig.board, rig.slot, colors::magenta, x, y, 48, 48);
         benchmark::DoNotOptimize(rig.board.map.get_pixel(x, y));
         ++i;
     }

@@ -60,7 +60,7 @@ PressResult press_on_board(MouseButton button, float x, float y, PressContext& c
     c.loop.process_events();
     if (stamping_button && c.editor.layer_mode == LayerMode::Transparent) {
         const TileSlot& slot = button == MouseButton::Left ? c.tile_slots.left : c.tile_slots.right;
-        stamp_transparent(c.board, slot, corner.x, corner.y, w, h);
+        stamp_transparent(c.board, slot, c.editor.trans_color, corner.x, corner.y, w, h);
     }
     c.sound.play_cue("paste.wav");
     result.refresh_board = true;

@@ -13,11 +13,13 @@
 
 namespace vellumar {
 
-// Composes the slot's store onto Mapstore and then Map with its corner at (x, y), w x h,
-// through the slot's mask: AND with the mask, XOR with the tile, on both surfaces, twice.
-// Over the two passes every bit ends as (board AND mask) OR (tile AND NOT mask), so a
-// white mask pixel leaves the board as it was and a black one takes the tile's pixel.
-void stamp_transparent(Board& board, const TileSlot& slot, int x, int y, int w, int h);
+// Lays the slot's store onto Map and then Mapstore with its corner at (x, y), w x h: a board
+// pixel takes the store's pixel where the mask marks the tile (is not white) and the store's
+// pixel is neither trans_color nor pure white, and keeps its own everywhere else. So whatever
+// the store holds (a filter's magenta, a turn's undrawn black under a see-through mask), the
+// transparency colour never reaches the board and the stamp's edge stays hard.
+void stamp_transparent(Board& board, const TileSlot& slot, ColorRef trans_color, int x, int y,
+                       int w, int h);
 
 struct LayerSwitchContext {
     EditorState& editor;
@@ -30,13 +32,16 @@ struct LayerSwitchContext {
     std::function<void()> show_layer_mode;
 };
 
-// "Opaque (F4)": only from Transparent. Returns whether the mode changed.
+// "Opaque (F4)": only from Transparent. A slot whose store holds an anti-aliased turn drawn
+// with see-through arithmetic is made again with the opaque one. Returns whether the mode
+// changed.
 bool switch_to_opaque(LayerSwitchContext& context);
 
 // "Transparent (F5)": only from Opaque. Builds the Left mask, then the Right one; after a
 // build that Escape did not stop, flip_horizontal runs twice on current_slot, which leaves
-// its masks as they were and its store equal to its main copy. Returns whether the mode
-// changed.
+// its masks as they were and its store equal to its main copy. A slot still turned after its
+// build takes its turn again, mask and all, with see-through arithmetic. Returns whether the
+// mode changed.
 bool switch_to_transparent(LayerSwitchContext& context);
 
 }  // namespace vellumar

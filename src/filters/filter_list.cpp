@@ -7,24 +7,16 @@
 namespace vellumar {
 namespace {
 
-// What a filter's procedure reads beside its store.
+// What a filter's procedure reads beside its store: its settings, and Colorize's tint.
 struct FilterInputs {
-    const FilterSettings& settings;
-    ColorRef& chooser_color;
-    DialogPort& dialogs;
+    FilterSettings settings;
+    ColorRef tint = colors::black;
 };
 
 struct Procedure {
     std::string_view entry;
     void (*run)(Surface& store, const FilterInputs& in);
 };
-
-void colorize(Surface& store, const FilterInputs& in) {
-    const std::optional<ColorRef> tint = in.dialogs.choose_color(in.chooser_color);
-    if (!tint) return;  // cancelled: the tile stays
-    in.chooser_color = *tint & 0xFFFFFF;
-    apply_colorize(store, in.chooser_color);
-}
 
 constexpr Procedure kProcedures[] = {
     {"Neon", [](Surface& s, const FilterInputs& in) { apply_neon(s, in.settings.neon); }},
@@ -33,7 +25,7 @@ constexpr Procedure kProcedures[] = {
      [](Surface& s, const FilterInputs& in) { apply_grayscale(s, in.settings.grayscale); }},
     {"Black & White",
      [](Surface& s, const FilterInputs& in) { apply_black_white(s, in.settings.black_white); }},
-    {"Colorize", colorize},
+    {"Colorize", [](Surface& s, const FilterInputs& in) { apply_colorize(s, in.tint); }},
     {"Pixelize", [](Surface& s, const FilterInputs& in) { apply_pixelize(s, in.settings.pixel); }},
     {"Sponge", [](Surface& s, const FilterInputs& in) { apply_sponge(s, in.settings.sponge); }},
     {"Modern", [](Surface& s, const FilterInputs&) { apply_modern(s); }},
@@ -45,6 +37,32 @@ constexpr Procedure kProcedures[] = {
     {"Reflect Top", [](Surface& s, const FilterInputs&) { apply_reflect_top(s); }},
     {"Reflect Bottom", [](Surface& s, const FilterInputs&) { apply_reflect_bottom(s); }},
 };
+
+struct FilterRun {
+    const Procedure* procedure;
+    FilterInputs inputs;
+};
+
+// The procedure listed as `entry` with what it reads now; Colorize's chooser opens on
+// `chooser_color`, which takes the tint it accepts. No procedure for an unknown entry;
+// no inputs when Colorize is cancelled, which leaves the tile.
+std::optional<FilterRun> filter_run(std::string_view entry, const FilterSettings& settings,
+                                    ColorRef& chooser_color, DialogPort& dialogs, bool& known) {
+    known = false;
+    for (const Procedure& p : kProcedures) {
+        if (p.entry != entry) continue;
+        known = true;
+        FilterRun run{&p, {settings, colors::black}};
+        if (p.entry == "Colorize") {
+            const std::optional<ColorRef> tint = dialogs.choose_color(chooser_color);
+            if (!tint) return std::nullopt;
+            chooser_color = *tint & 0xFFFFFF;
+            run.inputs.tint = chooser_color;
+        }
+        return run;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -76,18 +94,25 @@ void default_label_click(std::string_view frame, FilterSettings& settings) {
 
 bool apply_filter(std::string_view entry, Surface& store, const FilterSettings& settings,
                   ColorRef& chooser_color, DialogPort& dialogs) {
-    for (const Procedure& p : kProcedures) {
-        if (p.entry != entry) continue;
-        p.run(store, FilterInputs{settings, chooser_color, dialogs});
-        return true;
-    }
-    return false;
+    bool known = false;
+    const std::optional<FilterRun> run = filter_run(entry, settings, chooser_color, dialogs, known);
+    if (run) run->procedure->run(store, run->inputs);
+    return known;
 }
 
 bool run_filter(std::string_view entry, TileSlots& slots, EditorState& editor,
                 const FilterSettings& settings, DialogPort& dialogs) {
-    return apply_filter(entry, slots.slot(editor.current_slot).store, settings,
-                        editor.chooser_color, dialogs);
+    bool known = false;
+    const std::optional<FilterRun> run =
+        filter_run(entry, settings, editor.chooser_color, dialogs, known);
+    if (!run) return known;
+    TileSlot& slot = slots.slot(editor.current_slot);
+    run->procedure->run(slot.store, run->inputs);
+    // Filters read nothing but the store and these inputs, so running them again on the same
+    // store gives the same pixels.
+    slot.recipe.filters.push_back(
+        [run = *run](Surface& store) { run.procedure->run(store, run.inputs); });
+    return true;
 }
 
 void effectlist_dblclick(std::string_view entry, TileSlots& slots, EditorState& editor,

@@ -66,9 +66,10 @@ void default_label_click(std::string_view frame, FilterSettings& settings);
 bool apply_filter(std::string_view entry, Surface& store, const FilterSettings& settings,
                   ColorRef& chooser_color, DialogPort& dialogs);
 
-// Runs the filter listed as `entry` on the store of the slot named by current_slot. Nothing
-// else changes: not the main copies, masks or the other slot, nor the editor state (only
-// the chooser's colour, after Colorize). False when no entry has that text.
+// Runs the filter listed as `entry` on the store of the slot named by current_slot, and adds
+// it, with what it read, to the slot's recipe. No other pixels change: not the main copies,
+// masks or the other slot, nor the editor state (only the chooser's colour, after Colorize).
+// False when no entry has that text.
 bool run_filter(std::string_view entry, TileSlots& slots, EditorState& editor,
                 const FilterSettings& settings, DialogPort& dialogs);
 

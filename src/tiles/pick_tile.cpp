@@ -40,7 +40,11 @@ PickResult pick_tile(MouseButton button, float x, float y, PickContext& c) {
     slot.main_copy.set_picture(blank);
     slot.store.set_picture(blank);
     slot.display.set_picture(blank);
+    // Beyond the bitmap's edge the mask source must hold what the tile holds there (black),
+    // or a mask built from it would let through pixels the tile does not show.
+    slot.mask_source.set_picture(blank);
     slot.quarter_turn = 1;
+    slot.recipe.forget();
     result.panels = switch_custom_panel(c.editor, side);
     c.sound.play_cue("left.wav");
     int w = c.editor.tile_width, h = c.editor.tile_height;

@@ -42,6 +42,25 @@ void mirror_rows(Surface& source, Surface& target) {
     blit(source, 0, 0, target.width(), target.height(), target, 0, 0, RasterOp::SrcCopy);
 }
 
+// The surface mirrored onto itself, left to right or top to bottom.
+void mirror_in_place(Surface& surface, bool columns) {
+    const int h = surface.height();
+    std::vector<std::vector<ColorRef>> rows;
+    for (int y = 0; y < h; ++y) rows.push_back(row_of(surface, y));
+    for (int y = 0; y < h; ++y) {
+        std::vector<ColorRef>& row = rows[std::size_t(columns ? y : h - 1 - y)];
+        if (columns) std::reverse(row.begin(), row.end());
+        put_row(surface, y, row);
+    }
+}
+
+// What a flip does beside the tile and the mask pair: the mask source follows, so that a mask
+// built later fits the flipped tile, and the store now holds the main copy alone.
+void flip_the_rest(TileSlot& slot, bool columns) {
+    mirror_in_place(slot.mask_source, columns);
+    slot.recipe.forget();
+}
+
 }  // namespace
 
 void flip_horizontal(TileSlots& tile_slots, SlotSide current_slot, SoundCues& sound) {
@@ -49,6 +68,7 @@ void flip_horizontal(TileSlots& tile_slots, SlotSide current_slot, SoundCues& so
     mirror_columns(slot.main_copy, slot.store);
     sound.play_cue("preview.wav");
     mirror_columns(slot.mask_copy, slot.mask);
+    flip_the_rest(slot, true);
     sound.play_cue("preview.wav");
 }
 
@@ -56,6 +76,7 @@ void flip_vertical(TileSlots& tile_slots, SlotSide current_slot, SoundCues& soun
     TileSlot& slot = tile_slots.slot(current_slot);
     mirror_rows(slot.main_copy, slot.store);
     mirror_rows(slot.mask_copy, slot.mask);
+    flip_the_rest(slot, false);
     sound.play_cue("preview.wav");
     sound.play_cue("preview.wav");
 }

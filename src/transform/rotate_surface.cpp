@@ -9,35 +9,13 @@
 #endif
 
 #include "core/number_rules.h"
+#include "transform/turn_geometry.h"
 
 namespace vellumar {
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943;
-// The source centre lies a hair past the middle, so that at 0 degrees every position falls
-// just inside its own pixel instead of on the edge between two.
-constexpr double kSourceCentre = 0.500001;
 constexpr int kBandRows = 16;
 constexpr int kStripColumns = 64;
-
-// Where one destination row reads the source. Every pixel's position is computed by the
-// same expression, here and in the pixel loops, so the row's bounds agree with its pixels
-// to the last bit.
-struct RowMapping {
-    double c, s;        // cosine and sine of the turn back
-    double cxd;         // destination centre, x
-    double cxs, cys;    // source centre
-    double dy_s, dy_c;  // the row's offset from the destination centre, times s and c
-
-    double sx(int x) const {
-        const double dx = x - cxd;
-        return dx * c - dy_s + cxs;
-    }
-    double sy(int x) const {
-        const double dx = x - cxd;
-        return dx * s + dy_c + cys;
-    }
-};
 
 // The first x in [0, n) where `pred` holds, for a predicate that is false up to some x and
 // true from there on; n when it never holds.
@@ -373,21 +351,11 @@ void rotate_surface(const Surface& source, Surface& destination, double degrees,
     }
     std::fill_n(padded.get() + std::size_t(hs) * stride, stride, colors::white | top);
 
-    const double a = degrees * kRadiansPerDegree * -1;
-    RowMapping m{};
-    m.c = std::cos(a);
-    m.s = std::sin(a);
-    m.cxd = wd * 0.5;
-    m.cxs = ws * kSourceCentre;
-    m.cys = hs * kSourceCentre;
-    const double cyd = hd * 0.5;
-    // The valid area: nearest(-0.5) = 0 on the left and top; nearest(Ws - 0.5) on the right,
-    // which is Ws for an even width and Ws - 1 for an odd one; the same below.
-    const int right = int(round_half_even(ws - 0.5));
-    const int bottom = int(round_half_even(hs - 0.5));
+    const TurnGeometry geometry = turn_geometry(ws, hs, wd, hd, degrees);
+    const int right = geometry.right, bottom = geometry.bottom;
 
     destination.clear();
-    if (std::isnan(m.c) || std::isnan(m.s)) return;
+    if (geometry.draws_nothing()) return;
 
     // Bands of rows, drawn strip by strip across, so that the source pixels one block of the
     // destination reads stay in the cache while it is drawn; each band then goes onto the
@@ -400,10 +368,7 @@ void rotate_surface(const Surface& source, Surface& destination, double degrees,
         const int count = std::min(kBandRows, hd - y0);
         Span drawn{wd, 0};
         for (int r = 0; r < count; ++r) {
-            const double dy = (y0 + r) - cyd;
-            rows[r] = m;
-            rows[r].dy_s = dy * m.s;
-            rows[r].dy_c = dy * m.c;
+            rows[r] = geometry.row(y0 + r);
             spans[r] = valid_columns(rows[r], wd, right, bottom);
             if (spans[r].begin < spans[r].end) {
                 drawn.begin = std::min(drawn.begin, spans[r].begin);

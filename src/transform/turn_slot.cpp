@@ -1,7 +1,7 @@
 #include "transform/turn_slot.h"
 
 #include "core/number_rules.h"
-#include "transform/rotate_surface.h"
+#include "transform/turn_tile.h"
 
 namespace vellumar {
 namespace {
@@ -22,7 +22,7 @@ struct QuarterStep {
 
 }  // namespace
 
-void turn_slot(SlotSide side, double degrees, bool turn_mask, TurnContext& c) {
+void turn_slot(SlotSide side, double degrees, TurnContext& c) {
     c.host.stop_display_refresh();
     c.loop.set_busy_pointer(true);
     c.tile_slots.slot(side).store.clear();
@@ -30,8 +30,10 @@ void turn_slot(SlotSide side, double degrees, bool turn_mask, TurnContext& c) {
     // The events may have picked into the slot or resized it: look it up afresh.
     TileSlot& slot = c.tile_slots.slot(side);
     const bool anti_alias = c.host.anti_alias();
-    rotate_surface(slot.main_copy, slot.store, degrees, anti_alias);
-    if (turn_mask) rotate_surface(slot.mask_copy, slot.mask, degrees, anti_alias);
+    turn_tile(slot, degrees, anti_alias, c.editor.layer_mode);
+    // The turn starts from the main copy: the filters the store held are gone.
+    slot.recipe.forget();
+    slot.recipe.turn = StoreRecipe::Turn{degrees, anti_alias, c.editor.layer_mode};
     c.loop.set_busy_pointer(false);
     c.host.start_display_refresh();
 }
@@ -64,13 +66,13 @@ void release_on_slot_display(MouseButton button, SlotSide side, TurnContext& c) 
             return;  // nothing picked into the slot yet
     }
     c.host.set_angle_text(side, step.angle);
-    turn_slot(side, leading_number(c.host.angle_text(side)), true, c);
+    turn_slot(side, leading_number(c.host.angle_text(side)), c);
     c.tile_slots.slot(side).quarter_turn = step.next;
 }
 
 void turn_button_clicked(SlotSide side, TurnContext& c) {
     if (!square_or_told(c)) return;
-    turn_slot(side, leading_number(c.host.angle_text(side)), false, c);
+    turn_slot(side, leading_number(c.host.angle_text(side)), c);
     c.sound.play_cue("preview.wav");
 }
 

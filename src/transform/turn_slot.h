@@ -46,17 +46,18 @@ struct TurnContext {
 };
 
 // The common steps of every turn: the display refresh stops and the pointer is busy; the
-// store is cleared, events run once, the main copy is turned into the store and, with
-// turn_mask, the mask copy into the mask; then the pointer and the refresh come back.
-void turn_slot(SlotSide side, double degrees, bool turn_mask, TurnContext& context);
+// store is cleared, events run once, the main copy is turned into the store and the mask copy
+// into the mask (turn_tile, by the layer mode), and the slot's recipe holds the turn alone;
+// then the pointer and the refresh come back.
+void turn_slot(SlotSide side, double degrees, TurnContext& context);
 
 // A release on a slot's display (leftclick, rightclick). Left: the next quarter turn of the
-// cycle 90, 180, 270, 0, written into the angle box and turning the mask too. Any other
-// button opens the slot's Custom panel and the effects panel and makes it current_slot.
+// cycle 90, 180, 270, 0, written into the angle box. Any other button opens the slot's
+// Custom panel and the effects panel and makes it current_slot.
 void release_on_slot_display(MouseButton button, SlotSide side, TurnContext& context);
 
-// "R" of a Custom panel (and Enter in the left one's angle box): turns the store, not the
-// mask, by the angle in the box; the quarter-turn cycle stays where it was.
+// "R" of a Custom panel (and Enter in the left one's angle box): turns the tile and its mask
+// by the angle in the box; the quarter-turn cycle stays where it was.
 void turn_button_clicked(SlotSide side, TurnContext& context);
 
 // "Close" of a Custom panel: no panel is open any more. Closing the left one makes Right

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "filters/filter_list.h"
+#include "support/fake_turn_host.h"
 #include "support/stamp_rig.h"
 #include "support/test_pictures.h"
 #include "tiles/slot_mask.h"
 #include "transform/rotate_surface.h"
+#include "transform/turn_slot.h"
+#include "transform/turn_tile.h"
 
 namespace vellumar {
 namespace {
@@ -27,6 +31,9 @@ Picture cornered(ColorRef inside, ColorRef corner) {
 struct LayerFixture : ::testing::Test, testing::StampRig {
     ColorRef hover = colors::green;
     LayerSwitchContext layers{editor, slots, hover, sound, loop, nullptr};
+    testing::FakeDialogs dialogs;
+    testing::FakeTurnHost host;
+    TurnContext turns{editor, slots, sound, dialogs, loop, host};
 
     // What a pick leaves in the slot.
     void pick(SlotSide side, const Picture& tile) {
@@ -78,23 +85,46 @@ TEST_F(LayerFixture, MagentaAndPureWhiteAreSeeThroughOverAnyBoard) {
     EXPECT_EQ(board.mapstore.get_pixel(kTile, 0), ground.at(kTile, 0));
 }
 
-TEST_F(LayerFixture, EveryBitFollowsTheMaskEvenWhenItIsNeitherBlackNorWhite) {
-    // An anti-aliased turn can leave grey in a mask: the rule then holds bit by bit.
+// A board pixel takes the store's only where both the mask and the store say "tile": a mask
+// pixel that is not white, and a store pixel that is neither magenta nor white. A filter (or
+// a stale mask) can put magenta under a black mask pixel; it still never reaches the board.
+TEST_F(LayerFixture, TheBoardTakesTheStoreOnlyWhereMaskAndStoreBothShowTheTile) {
     const Picture ground = testing::noise(kBoardWidth, kBoardHeight, 9);
     board.map.set_picture(ground);
     board.mapstore.set_picture(ground);
-    const Picture tile = testing::noise(kTile, kTile, 10), mask = testing::noise(kTile, kTile, 11);
-    slots.right.store.set_picture(tile);
-    slots.right.mask.set_picture(mask);
-    stamp_transparent(board, slots.right, 100, 200, kTile, kTile);
+    const Picture noise = testing::noise(kTile, kTile, 10), grey = testing::noise(kTile, kTile, 11);
+    std::vector<ColorRef> tile, mask;
+    for (int i = 0; i < kTile * kTile; ++i) {
+        const ColorRef n = noise.at(i % kTile, i / kTile);
+        tile.push_back(i % 5 == 0 ? colors::magenta : i % 7 == 0 ? colors::white : n);
+        // Black, white, and the grey an interrupted build leaves: all but white mark the tile.
+        const ColorRef g = grey.at(i % kTile, i / kTile);
+        mask.push_back(i % 3 == 0 ? colors::white : i % 3 == 1 ? colors::black : g);
+    }
+    slots.right.store.set_picture(Picture(kTile, kTile, tile));
+    slots.right.mask.set_picture(Picture(kTile, kTile, mask));
+    stamp_transparent(board, slots.right, colors::magenta, 100, 200, kTile, kTile);
     for (int y = 0; y < kTile; ++y) {
         for (int x = 0; x < kTile; ++x) {
-            ColorRef m = mask.at(x, y);
-            ColorRef expected = (ground.at(100 + x, 200 + y) & m) | (tile.at(x, y) & ~m & 0xFFFFFF);
-            ASSERT_EQ(board.mapstore.get_pixel(100 + x, 200 + y), expected);
-            ASSERT_EQ(board.map.get_pixel(100 + x, 200 + y), expected);
+            const std::size_t i = std::size_t(y * kTile + x);
+            const bool lands =
+                mask[i] != colors::white && tile[i] != colors::magenta && tile[i] != colors::white;
+            const ColorRef expected = lands ? tile[i] : ground.at(100 + x, 200 + y);
+            ASSERT_EQ(board.map.get_pixel(100 + x, 200 + y), expected) << x << "," << y;
+            ASSERT_EQ(board.mapstore.get_pixel(100 + x, 200 + y), expected) << x << "," << y;
         }
     }
+    EXPECT_EQ(board.mapstore.get_pixel(99, 200), ground.at(99, 200));
+}
+
+TEST_F(LayerFixture, AStampThatLetsEverythingThroughLeavesTheBoardsTilesShared) {
+    slots.left.store.set_picture(Picture::filled(kTile, kTile, colors::magenta));
+    slots.left.mask.set_picture(Picture::filled(kTile, kTile, colors::black));
+    commit(board.map, board.mapstore);
+    const void* before = board.map.storage_at(10, 10);
+    stamp_transparent(board, slots.left, colors::magenta, 0, 0, kTile, kTile);
+    EXPECT_EQ(board.map.storage_at(10, 10), before);
+    EXPECT_EQ(board.mapstore.storage_at(10, 10), before);
 }
 
 TEST_F(LayerFixture, StampNearTheEdgeIsClipped) {
@@ -170,8 +200,9 @@ TEST_F(LayerFixture, SwitchingOnDropsAFilterOnlyOnTheCurrentSlot) {
     EXPECT_TRUE(slots.left.mask.snapshot().same_pixels(slots.left.mask_copy.snapshot()));
 }
 
-TEST_F(LayerFixture, ACustomTurnLeavesTheMaskUnturnedUntilItIsRebuilt) {
-    // Magenta on the left half: the mask lets the board show through on the left only.
+TEST_F(LayerFixture, ACustomTurnTurnsTheMaskWithTheTile) {
+    // Magenta on the left half: after the turn the board shows through where the turned
+    // tile is magenta, and through the corners the turn leaves undrawn (black in the store).
     std::vector<ColorRef> pixels;
     for (int y = 0; y < kTile; ++y) {
         for (int x = 0; x < kTile; ++x) pixels.push_back(x < 24 ? colors::magenta : colors::red);
@@ -179,17 +210,105 @@ TEST_F(LayerFixture, ACustomTurnLeavesTheMaskUnturnedUntilItIsRebuilt) {
     pick(SlotSide::Left, Picture(kTile, kTile, std::move(pixels)));
     editor.trans_color = colors::magenta;
     switch_to_transparent(layers);
-    // The store turned by 45 degrees, as "R" does; the mask stays.
-    slots.left.store.clear();
-    rotate_surface(slots.left.main_copy, slots.left.store, 45, false);
+    host.angles[SlotSide::Left] = "45";
+    turn_button_clicked(SlotSide::Left, turns);
+    Surface turned(kTile, kTile);
+    rotate_surface(slots.left.main_copy, turned, 45, false);
+    stamp_left();
+    int red = 0;
+    for (int y = 0; y < kTile; ++y) {
+        for (int x = 0; x < kTile; ++x) {
+            const ColorRef expected =
+                turned.get_pixel(x, y) == colors::red ? colors::red : colors::white;
+            ASSERT_EQ(board.mapstore.get_pixel(x, y), expected) << x << "," << y;
+            red += expected == colors::red;
+        }
+    }
+    EXPECT_GT(red, kTile * kTile / 3);
+}
+
+// Invert turns green into magenta: in the store it shows, on the board it is see-through.
+TEST_F(LayerFixture, AFilterThatMakesTheTransparencyColourLetsTheBoardThrough) {
+    pick(SlotSide::Left, cornered(colors::green, colors::red));
+    editor.trans_color = colors::magenta;
+    editor.current_slot = SlotSide::Right;  // the switch's flips leave the left store
+    switch_to_transparent(layers);
+    editor.current_slot = SlotSide::Left;
+    run_filter("Invert", slots, editor, FilterSettings{}, dialogs);
+    ASSERT_EQ(slots.left.store.get_pixel(20, 20), colors::magenta);
+    stamp_left();
+    EXPECT_EQ(board.mapstore.get_pixel(20, 20), colors::white);
+    EXPECT_EQ(board.map.get_pixel(20, 20), colors::white);
+    EXPECT_EQ(board.mapstore.get_pixel(0, 0), 0xFFFF00u);  // red inverted: cyan lands
+}
+
+// The switch builds the masks unturned; a slot it does not reset keeps its turn, mask and all.
+TEST_F(LayerFixture, SwitchingOnTurnsTheFreshMaskOfASlotThatStaysTurned) {
+    std::vector<ColorRef> pixels;
+    for (int y = 0; y < kTile; ++y) {
+        for (int x = 0; x < kTile; ++x) pixels.push_back(x < 24 ? colors::magenta : colors::red);
+    }
+    pick(SlotSide::Left, Picture(kTile, kTile, std::move(pixels)));
+    editor.trans_color = colors::magenta;
+    release_on_slot_display(MouseButton::Left, SlotSide::Left, turns);  // 90 degrees, opaque
+    switch_to_transparent(layers);  // the flips reset the right slot, the current one
     const Picture turned = slots.left.store.snapshot();
     stamp_left();
     for (int y = 0; y < kTile; ++y) {
         for (int x = 0; x < kTile; ++x) {
-            ColorRef expected = x < 24 ? colors::white : turned.at(x, y);
+            const ColorRef expected = turned.at(x, y) == colors::red ? colors::red : colors::white;
             ASSERT_EQ(board.mapstore.get_pixel(x, y), expected) << x << "," << y;
         }
     }
+}
+
+// An anti-aliased turn blends by the mode it was made in; a change of mode draws it again,
+// filters and all, so that Transparent never stamps a fringe and Opaque keeps its arithmetic.
+TEST_F(LayerFixture, AnAntiAliasedTurnIsDrawnAgainByEachModesArithmetic) {
+    constexpr ColorRef kRock = 0x3060A0;
+    pick(SlotSide::Left, cornered(kRock, colors::magenta));
+    editor.trans_color = colors::magenta;
+    host.aa = true;
+    host.angles[SlotSide::Left] = "30";
+    editor.current_slot = SlotSide::Left;
+    turn_button_clicked(SlotSide::Left, turns);
+    const FilterSettings settings;
+    run_filter("Invert", slots, editor, settings, dialogs);
+    editor.current_slot = SlotSide::Right;  // the switch's flips reset the right slot
+
+    // What each mode draws from the left slot's main copy and mask copy, inverted.
+    ColorRef chooser = 0;
+    auto drawn = [&](LayerMode mode) {
+        TileSlot slot = slots.left;
+        turn_tile(slot, 30, true, mode);
+        apply_filter("Invert", slot.store, settings, chooser, dialogs);
+        return slot;
+    };
+    auto same = [](const Surface& a, const Surface& b) {
+        return a.snapshot().same_pixels(b.snapshot());
+    };
+
+    ASSERT_TRUE(switch_to_transparent(layers));
+    const TileSlot see_through = drawn(LayerMode::Transparent);
+    EXPECT_TRUE(same(slots.left.store, see_through.store));
+    EXPECT_TRUE(same(slots.left.mask, see_through.mask));
+    stamp_left();
+    int landed = 0;
+    for (int y = 0; y < kTile; ++y) {
+        for (int x = 0; x < kTile; ++x) {
+            const ColorRef p = board.mapstore.get_pixel(x, y);
+            if (p == colors::white) continue;
+            ASSERT_EQ(p, kRock ^ 0xFFFFFF) << x << "," << y;  // no blend with magenta
+            ++landed;
+        }
+    }
+    EXPECT_GT(landed, kTile * kTile / 2);
+
+    ASSERT_TRUE(switch_to_opaque(layers));
+    const TileSlot opaque = drawn(LayerMode::Opaque);
+    EXPECT_TRUE(same(slots.left.store, opaque.store));
+    EXPECT_TRUE(same(slots.left.mask, opaque.mask));
+    EXPECT_FALSE(same(opaque.store, see_through.store));
 }
 
 TEST_F(LayerFixture, OpaqueStampsIgnoreTheMask) {

@@ -70,12 +70,17 @@ TEST_F(PickFixture, SecondPickReplacesEverythingAndRestartsTheTurns) {
     EXPECT_EQ(slots.left.quarter_turn, 1);
 }
 
+// The mask source too: a mask built from what an earlier pick left there would let through
+// pixels the tile does not show.
 TEST_F(PickFixture, RectangleBeyondTheBitmapLeavesTheSlotBlackThere) {
-    slots.left.store.set_back_color(colors::red);   // the pick first clears to its picture
+    slots.left.store.set_back_color(colors::red);  // the pick first clears to its picture
+    slots.left.mask_source.set_back_color(colors::magenta);
     pick_tile(MouseButton::Left, 190, 0, context);  // corner (154, 4): 46 columns inside
-    EXPECT_TRUE(holds(slots.left.store, 154, 4, 46, 48));
-    EXPECT_EQ(slots.left.store.get_pixel(46, 10), colors::black);
-    EXPECT_EQ(slots.left.store.get_pixel(47, 47), colors::black);
+    for (const Surface* s : {&slots.left.store, &slots.left.main_copy, &slots.left.mask_source}) {
+        EXPECT_TRUE(holds(*s, 154, 4, 46, 48));
+        EXPECT_EQ(s->get_pixel(46, 10), colors::black);
+        EXPECT_EQ(s->get_pixel(47, 47), colors::black);
+    }
 }
 
 TEST_F(PickFixture, TileSizeFollowsTheBars) {

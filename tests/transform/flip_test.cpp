@@ -22,7 +22,7 @@ struct FlipFixture : ::testing::Test {
     void pick(TileSlot& slot) {
         slots.set_tile_width(20);
         slots.set_tile_height(30);
-        for (Surface* s : {&slot.main_copy, &slot.store}) s->set_picture(tile);
+        for (Surface* s : {&slot.main_copy, &slot.store, &slot.mask_source}) s->set_picture(tile);
         for (Surface* s : {&slot.mask, &slot.mask_copy}) s->set_picture(mask);
     }
     static bool shows(const Surface& s, const Picture& p) { return s.snapshot().same_pixels(p); }
@@ -38,7 +38,8 @@ struct FlipFixture : ::testing::Test {
     }
 };
 
-TEST_F(FlipFixture, EachFlipMirrorsTheTileAndTheMaskIntoAllFourSurfaces) {
+// The mask source goes along, so that a mask built after the flip fits the flipped tile.
+TEST_F(FlipFixture, EachFlipMirrorsTheTileTheMaskAndTheMaskSource) {
     struct Case {
         void (*flip)(TileSlots&, SlotSide, SoundCues&);
         bool columns;
@@ -51,6 +52,7 @@ TEST_F(FlipFixture, EachFlipMirrorsTheTileAndTheMaskIntoAllFourSurfaces) {
         EXPECT_TRUE(shows(s.main_copy, mirrored(tile, c.columns)));
         EXPECT_TRUE(shows(s.mask, mirrored(mask, c.columns)));
         EXPECT_TRUE(shows(s.mask_copy, mirrored(mask, c.columns)));
+        EXPECT_TRUE(shows(s.mask_source, mirrored(tile, c.columns)));
         // The first pixel, spelt out: the store's far corner took the main copy's first one.
         EXPECT_EQ(c.columns ? s.store.get_pixel(19, 0) : s.store.get_pixel(0, 29), tile.at(0, 0));
     }
@@ -66,6 +68,7 @@ TEST_F(FlipFixture, TwoFlipsOfOneKindGiveBackTheTileAsPicked) {
         EXPECT_TRUE(shows(slots.right.store, tile));
         EXPECT_TRUE(shows(slots.right.mask, mask));
         EXPECT_TRUE(shows(slots.right.mask_copy, mask));
+        EXPECT_TRUE(shows(slots.right.mask_source, tile));
     }
 }
 

@@ -45,6 +45,13 @@ struct TurnFixture : ::testing::Test {
         rotate_surface(from, s, angle, aa);
         return s.snapshot();
     }
+    // The mask copy turned by `angle`: see-through (white) wherever the turn draws nothing.
+    static Picture turned_mask(const Surface& mask_copy, double angle, bool aa) {
+        Surface s(mask_copy.width(), mask_copy.height());
+        s.set_back_color(colors::white);
+        rotate_surface(mask_copy, s, angle, aa);
+        return s.snapshot();
+    }
     static bool shows(const Surface& s, const Picture& p) { return s.snapshot().same_pixels(p); }
 };
 
@@ -58,7 +65,7 @@ TEST_F(TurnFixture, LeftClicksStepThroughTheQuarterTurnsAndBack) {
         EXPECT_EQ(slot.quarter_turn, i == 3 ? 1 : i + 2);
         double angle = 90.0 * (i + 1);
         EXPECT_TRUE(shows(slot.store, turned(slot.main_copy, store_before, angle, false))) << i;
-        EXPECT_TRUE(shows(slot.mask, turned(slot.mask_copy, Surface(slot.mask), angle, false)));
+        EXPECT_TRUE(shows(slot.mask, turned_mask(slot.mask_copy, angle, false)));
     }
     // The fourth click is a turn by 0 degrees: the tile as picked.
     EXPECT_TRUE(shows(slot.store, tile));
@@ -106,7 +113,7 @@ TEST_F(TurnFixture, TileThatIsNotSquareIsNeverTurned) {
     EXPECT_TRUE(cue.played.empty());
 }
 
-TEST_F(TurnFixture, CustomTurnReadsTheBoxAndLeavesTheMaskAndTheCycle) {
+TEST_F(TurnFixture, CustomTurnReadsTheBoxAndTurnsTheMaskButNotTheCycle) {
     struct Case {
         const char* text;
         double angle;
@@ -119,23 +126,30 @@ TEST_F(TurnFixture, CustomTurnReadsTheBoxAndLeavesTheMaskAndTheCycle) {
         turn_button_clicked(SlotSide::Left, context);
         EXPECT_TRUE(shows(slot.store, turned(slot.main_copy, store_before, c.angle, false)))
             << c.text;
-        EXPECT_TRUE(shows(slot.mask, mask)) << c.text;
+        EXPECT_TRUE(shows(slot.mask, turned_mask(slot.mask_copy, c.angle, false))) << c.text;
         EXPECT_EQ(slot.quarter_turn, 1);
         EXPECT_EQ(host.angles[SlotSide::Left], c.text);
     }
     EXPECT_EQ(cue.cue_names().back(), "preview.wav");
 }
 
-TEST_F(TurnFixture, FortyFiveDegreesLeavesTheCornersBlack) {
+// Opaque stamps the black corners as they are; a see-through stamp must never stamp them.
+TEST_F(TurnFixture, FortyFiveDegreesLeavesTheStoresCornersBlackAndTheMasksSeeThrough) {
     TileSlot& slot = pick(SlotSide::Left);
     host.angles[SlotSide::Left] = "45";
-    for (bool aa : {false, true}) {
-        host.aa = aa;
-        turn_button_clicked(SlotSide::Left, context);
-        for (auto [x, y] : {std::pair{0, 0}, {47, 0}, {0, 47}, {47, 47}}) {
-            EXPECT_EQ(slot.store.get_pixel(x, y), colors::black) << x << "," << y;
+    for (LayerMode mode : {LayerMode::Opaque, LayerMode::Transparent}) {
+        editor.layer_mode = mode;
+        for (bool aa : {false, true}) {
+            host.aa = aa;
+            turn_button_clicked(SlotSide::Left, context);
+            for (auto [x, y] : {std::pair{0, 0}, {47, 0}, {0, 47}, {47, 47}}) {
+                EXPECT_EQ(slot.store.get_pixel(x, y), colors::black) << x << "," << y;
+                EXPECT_EQ(slot.mask.get_pixel(x, y), colors::white) << x << "," << y;
+            }
+            EXPECT_EQ(slot.recipe.turn->degrees, 45);
+            EXPECT_EQ(slot.recipe.turn->anti_alias, aa);
+            EXPECT_EQ(slot.recipe.turn->arithmetic, mode);
         }
-        EXPECT_TRUE(shows(slot.mask, mask));
     }
 }
 

@@ -235,7 +235,8 @@ void MainWindow::show_layer_buttons() {
 
 void MainWindow::opaque_clicked() {
     LayerSwitchContext context = layer_context();
-    switch_to_opaque(context);
+    // An anti-aliased turn is drawn again with the opaque arithmetic.
+    if (switch_to_opaque(context)) show_slot_changes();
 }
 
 void MainWindow::transparent_clicked() {

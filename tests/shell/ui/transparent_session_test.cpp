@@ -100,8 +100,8 @@ TEST_F(TransparentSession, RockStampedOverGroundTurnedAndFlipped) {
         switch (stamp) {
             case 0:
                 return {rock(x, y), mask_of(x, y)};
-            case 1:  // 90 degrees: column 0 keeps the store's black and the mask as built
-                if (x == 0) return {colors::black, mask_of(0, y)};
+            case 1:  // 90 degrees: column 0 is undrawn, black in the store, see-through
+                if (x == 0) return {colors::black, colors::white};
                 return {rock(y, 48 - x), mask_of(y, 48 - x)};
             default:  // mirrored left to right, mask too
                 return {rock(47 - x, y), mask_of(47 - x, y)};

@@ -41,6 +41,13 @@ protected:
         rotate_surface(slot(SlotSide::Left).main_copy, s, angle, aa);
         return s.snapshot();
     }
+    // The mask turned the same way: see-through wherever the turn draws nothing.
+    Picture turned_mask(double angle) {
+        Surface s(48, 48);
+        s.set_back_color(colors::white);
+        rotate_surface(slot(SlotSide::Left).mask_copy, s, angle, false);
+        return s.snapshot();
+    }
     static bool shows(const Surface& s, const Picture& p) { return s.snapshot().same_pixels(p); }
 };
 
@@ -90,7 +97,7 @@ TEST_F(TransformWindowTest, CustomTurnsByTheBoxAndEnterInTheLeftBox) {
     box->setText("45");
     click(find("cmdRLeft"));
     EXPECT_TRUE(shows(slot(SlotSide::Left).store, turned(45, false)));
-    EXPECT_TRUE(shows(slot(SlotSide::Left).mask, mask));  // the mask does not turn
+    EXPECT_TRUE(shows(slot(SlotSide::Left).mask, turned_mask(45)));  // the mask turns too
     EXPECT_EQ(slot(SlotSide::Left).quarter_turn, 1);
     EXPECT_EQ(cue.cue_names().back(), "preview.wav");
 
