@@ -1,5 +1,7 @@
 #include "examples/example_maps.h"
 
+#include <algorithm>
+
 namespace vellumar::examples {
 namespace {
 
@@ -203,6 +205,66 @@ MapPlan castle() {
 
 std::vector<MapPlan> example_maps() { return {island(), cave(), castle()}; }
 
-std::vector<MapPlan> set_maps() { return {}; }
+std::vector<MapPlan> set_maps(const std::vector<art::TileSet>& sets) {
+    const MapPlan outline = island();
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::vector<MapPlan> maps;
+    for (const art::TileSet& set : sets) {
+        std::vector<Thing> standing, hanging;
+        for (const art::Piece& p : set.pieces) {
+            const bool tall =
+                std::any_of(set.pieces.begin(), set.pieces.end(),
+                            [&](const art::Piece& q) { return q.name == p.name + " top"; });
+            if (p.role == art::Role::Decoration) {
+                standing.push_back(
+                    {set.file, tall ? std::vector<std::string>{p.name, p.name + " top"}
+                                    : std::vector<std::string>{p.name}});
+            }
+            if (p.role == art::Role::Hanging) hanging.push_back({set.file, {p.name}});
+        }
+        for (const art::Piece& p : set.pieces) {
+            const std::string suffix = " fill 1";
+            if (p.name.size() <= suffix.size() ||
+                p.name.compare(p.name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+                continue;
+            }
+            MapPlan m;
+            const std::string style = p.name.substr(0, p.name.size() - suffix.size());
+            m.file = style + ".bmp";
+            m.materials = {{'x', {set.file, style}}};
+            m.shape = outline.shape;
+            m.things.assign(outline.shape.size(), std::string(outline.shape[0].size(), '.'));
+            std::size_t next_standing = 0, next_hanging = 0, letter = 0;
+            auto land = [&](int c, int r) {
+                return r >= 0 && r < int(m.shape.size()) &&
+                       m.shape[std::size_t(r)][std::size_t(c)] == '#';
+            };
+            auto air = [&](int c, int r) {
+                return r >= 0 && r < int(m.shape.size()) &&
+                       m.shape[std::size_t(r)][std::size_t(c)] == '.';
+            };
+            for (int r = 0; r < int(m.shape.size()); ++r) {
+                for (int c = 1; c + 1 < int(m.shape[0].size()); ++c) {
+                    // On flat ground with ground on both sides, and under flat undersides.
+                    const bool ground = air(c, r) && land(c, r + 1) && land(c - 1, r + 1) &&
+                                        land(c + 1, r + 1) && !land(c - 1, r) && !land(c + 1, r);
+                    const bool ceiling = air(c, r) && land(c, r - 1) && land(c - 1, r - 1) &&
+                                         land(c + 1, r - 1) && air(c, r + 1);
+                    const Thing* thing = nullptr;
+                    if (ground && !standing.empty())
+                        thing = &standing[next_standing++ % standing.size()];
+                    if (ceiling && !hanging.empty())
+                        thing = &hanging[next_hanging++ % hanging.size()];
+                    if (!thing || letter >= letters.size()) continue;
+                    if (thing->pieces.size() > 1 && (r < 1 || !air(c, r - 1))) continue;
+                    m.legend[letters[letter]] = *thing;
+                    m.things[std::size_t(r)][std::size_t(c)] = letters[letter++];
+                }
+            }
+            maps.push_back(m);
+        }
+    }
+    return maps;
+}
 
 }  // namespace vellumar::examples

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "examples/map_plan.h"
+#include "tilesets/sheet.h"
 
 namespace vellumar::examples {
 
 std::vector<MapPlan> example_maps();
-std::vector<MapPlan> set_maps();
+// For each land style of each set: the island's outline in that style alone, with every
+// decoration of its set on its ground and every hanging thing under its undersides.
+std::vector<MapPlan> set_maps(const std::vector<art::TileSet>& sets);
 
 }  // namespace vellumar::examples

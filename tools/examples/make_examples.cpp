@@ -6,59 +6,12 @@
 
 #include <cstdio>
 #include <exception>
-#include <map>
-#include <stdexcept>
 #include <string>
 
 #include "core/bmp_file.h"
-#include "examples/editor_stamps.h"
+#include "examples/build_map.h"
 #include "examples/example_maps.h"
-#include "examples/map_plan.h"
 #include "tilesets/sets.h"
-
-namespace vellumar::examples {
-namespace {
-
-constexpr ColorRef kSeeThrough = 0xFF00FF;
-
-struct SetLayout {
-    const art::TileSet* set;
-    std::map<std::string, int> index;
-};
-
-void build(const MapPlan& plan, const std::string& app, const std::vector<art::TileSet>& sets,
-           const std::string& out) {
-    std::map<std::string, SetLayout> layouts;
-    for (const art::TileSet& s : sets) {
-        SetLayout& l = layouts[s.file];
-        l.set = &s;
-        for (std::size_t i = 0; i < s.pieces.size(); ++i) l.index[s.pieces[i].name] = int(i);
-    }
-    EditorStamps editor;
-    std::string open;
-    for (const Placement& p : place_pieces(plan)) {
-        const auto layout = layouts.find(p.tileset);
-        if (layout == layouts.end()) throw std::invalid_argument("no tile set " + p.tileset);
-        const art::TileSet& set = *layout->second.set;
-        const auto piece = layout->second.index.find(p.piece);
-        if (piece == layout->second.index.end()) {
-            throw std::invalid_argument(p.tileset + " has no piece \"" + p.piece + "\"");
-        }
-        if (open != p.tileset) {
-            const char* preset =
-                set.tile == 48 ? "DEFAULT - Vellumar Tilesets 48x48  4Margin" : "32x32";
-            editor.open_tileset(app + "/Tiles/" + p.tileset, preset, kSeeThrough);
-            open = p.tileset;
-        }
-        const int i = piece->second, half = set.tile / 2;
-        editor.stamp(set.left_of(i) + half, set.top_of(i) + half, p.col * set.tile + half,
-                     p.row * set.tile + half);
-    }
-    save_bmp(editor.board(), out + "/" + plan.file);
-}
-
-}  // namespace
-}  // namespace vellumar::examples
 
 int main(int argc, char** argv) {
     using namespace vellumar;
@@ -70,11 +23,12 @@ int main(int argc, char** argv) {
         const std::string app = argv[1];
         const std::vector<art::TileSet> sets = art::shipped_sets();
         for (const examples::MapPlan& plan : examples::example_maps()) {
-            examples::build(plan, app, sets, app + "/MyMaps");
+            save_bmp(examples::build_map(plan, app + "/Tiles", sets), app + "/MyMaps/" + plan.file);
         }
         if (argc == 3) {
-            for (const examples::MapPlan& plan : examples::set_maps()) {
-                examples::build(plan, app, sets, argv[2]);
+            for (const examples::MapPlan& plan : examples::set_maps(sets)) {
+                save_bmp(examples::build_map(plan, app + "/Tiles", sets),
+                         std::string(argv[2]) + "/" + plan.file);
             }
         }
     } catch (const std::exception& e) {

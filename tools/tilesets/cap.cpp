@@ -57,9 +57,12 @@ double cap_tone(const Cap& cap, int x, int y, int depth, double reach, int n, No
             if (from_bottom <= 1) return 1;
             return top - 1 + grain * 1.3 - (depth > 1) * 0.5;
         case CapKind::Coping: {
-            const bool joint = wrap(x, 16) == 15 || from_bottom <= 1;
+            // Stones a quarter tile long, so that their joints fall alike on the border and
+            // across the middle.
+            const int stone = std::max(4, n / 4);
+            const bool joint = wrap(x, stone) == stone - 1 || from_bottom <= 1;
             if (joint) return 0.6;
-            if (depth <= 1 || wrap(x, 16) == 0) return top;
+            if (depth <= 1 || wrap(x, stone) == 0) return top;
             return top - 1.2 - (from_bottom <= 2) * 0.8 + grain * 0.5;
         }
         case CapKind::Stripes:

@@ -34,7 +34,7 @@ void cone(TileCanvas& canvas, const Ramp& ramp, int x, int top, int length, doub
     for (int i = 0; i < length; ++i) {
         const double half = width / 2 * (1 - double(i) / length);
         const int lo = int(std::floor(x + 0.5 - half)), hi = int(std::ceil(x + 0.5 + half)) - 1;
-        for (int px = lo; px <= std::max(lo, hi); ++px) {
+        for (int px = std::max(lo, 1); px <= std::min(std::max(lo, hi), canvas.size() - 2); ++px) {
             if (!canvas.is_clear(px, top + i) && i > 0) continue;
             const bool rim = px == lo || px == hi || i == length - 1;
             const double tone = rim ? 0.0 : (px == lo + 1 ? ramp.top() : ramp.top() - 1.5);
@@ -65,7 +65,8 @@ void hang_from_undersides(TileCanvas& canvas, const LandMap& land, const Hanging
     if (h.kind == HangKind::None) return;
     const int n = canvas.size();
     int last = -100;
-    for (int x = 1; x < n - 1; ++x) {
+    const int keep_off = int(canvas.s(4));  // so that a cone stops short of the border
+    for (int x = keep_off; x < n - keep_off; ++x) {
         for (int y = 0; y < n - 1; ++y) {
             // An underside: land here, air below, and land on both sides so that nothing
             // hangs off a wall.

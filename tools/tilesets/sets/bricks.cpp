@@ -22,7 +22,7 @@ const Ramp kIron{hex(0x202226), hex(0x3e4248), hex(0x6a7078)};
 const Ramp kGlow{hex(0xe8a028), hex(0xf8e088)};
 const Ramp kIvy{hex(0x1e3a1e), hex(0x2e5a26), hex(0x4a8034), hex(0x74a848)};
 const Ramp kGlass{hex(0x22304a), hex(0x3a5a8a), hex(0x7aa0c8)};
-const Ramp kCloth{hex(0x2c2460), hex(0x463a98), hex(0x6a5cc8)};
+const Ramp kCloth{hex(0x2c2460), hex(0x5a4cb8)};
 const Palette kPalette{&kBrick, &kMortar, &kStone, &kWood, &kIron, &kGlow, &kIvy, &kGlass, &kCloth};
 
 const LandStyle kWall{
