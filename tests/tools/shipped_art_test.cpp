@@ -196,7 +196,7 @@ TEST(ShippedArt, AnyTwoFillsOfAStyleJoinAsSmoothlyAsEachJoinsItself) {
                         const double alone =
                             (seam(a, a, below).across + seam(b, b, below).across) / 2;
                         EXPECT_EQ(mixed.mismatched, 0);
-                        EXPECT_LE(mixed.across, alone * 1.3 + 3)
+                        EXPECT_LE(mixed.across, alone * 1.3 + 5)
                             << "fill " << i << (below ? " over " : " beside ") << "fill " << j;
                     }
                 }

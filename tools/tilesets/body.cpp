@@ -8,8 +8,6 @@
 namespace vellumar::art {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 int wrap(int i, int m) { return ((i % m) + m) % m; }
 
 // Bricks and plates: which unit (x, y) lies in, how far it is inside it, and its tone. A
@@ -73,11 +71,22 @@ BodySample body_at(const Body& b, int x, int y, int n, NoiseSeeds seeds) {
         else if (r < b.speckle)
             s.tone += 1;
     }
-    if (b.strata != 0) {
-        // Bands across, warped by a slow field so that they wander.
+    if (b.strata != 0 || b.glints != 0) {
+        // One slow field for the whole material bends the bands and the glints alike.
         const NoiseSample warp = tile_noise(x, y, n, Octaves{2, 2, 0.5}, {seeds.edge, seeds.edge});
-        const double phase = 2 * kPi * (y + warp.value * n / 10.0) * b.strata_count / n;
-        s.tone += b.strata * std::sin(phase);
+        if (b.strata != 0) {
+            const double band = std::floor((y + warp.value * n / 8.0) * b.strata_count / n);
+            const int k = wrap(int(band), b.strata_count);
+            s.tone += b.strata * (unit(seeds.edge, std::uint32_t(k), 0x57A7A) * 2 - 1);
+        }
+        if (b.glints != 0) {
+            // One glint a tile, broken where the slow field runs low.
+            const double period = n;
+            const double u =
+                std::fmod(std::fmod(x - y + warp.value * n / 6.0, period) + period, period);
+            const double along = std::clamp(warp.value * 2.5 + 0.4, 0.0, 1.0);
+            s.tone += b.glints * along * std::max(0.0, 1 - std::abs(u - period / 2) / 1.4);
+        }
     }
     return s;
 }

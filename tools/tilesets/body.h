@@ -18,8 +18,11 @@ struct Body {
     Octaves octaves{4, 3, 0.55};
     double emboss = 0;   // relief of the mottling's coarsest octaves, lit from the top left
     double speckle = 0;  // share of pixels a tone lighter or darker: grit
-    double strata = 0;   // tones of the bands across natural stone
+    // Bands of natural stone across the tile, each a tone of its own up to `strata` from the
+    // base, their edges wandering; the same in every piece of the material.
+    double strata = 0;
     int strata_count = 4;
+    double glints = 0;  // tones of the long diagonal glints through ice
     Build build = Build::Natural;
     // Bricks: courses of `unit_height` rows, bricks `unit_width` long, each course set
     // half a brick on. Plates: panels unit_width x unit_height with rivets at the corners.

@@ -51,8 +51,9 @@ double cap_tone(const Cap& cap, int x, int y, int depth, double reach, int n, No
         }
         case CapKind::Snow:
             if (depth <= 2) return top;
-            if (from_bottom <= 1.5) return 1 + (grain > 0.3);
-            return top - 0.7 - double(depth) / reach * 1.6 + grain * 0.6;
+            if (from_bottom <= 1) return 1;
+            if (from_bottom <= 2) return 2;
+            return top - 0.55 + grain * 0.8;
         case CapKind::Moss:
             if (from_bottom <= 1) return 1;
             return top - 1 + grain * 1.3 - (depth > 1) * 0.5;

@@ -126,7 +126,9 @@ void draw_details(TileCanvas& canvas, const DetailRoom& room, const std::vector<
                 case DetailKind::Pebbles: {
                     if (rng.chance(0.3)) break;
                     const double r = size * rng.uniform(0.5, 1.4);
-                    if (find_spot(room, n, r, rng, at)) stone(canvas, *d.ramp, at, r * 1.3, r, rng);
+                    // The room is sized to the stone's long side, rough edge included.
+                    if (find_spot(room, n, r * 1.5, rng, at))
+                        stone(canvas, *d.ramp, at, r * 1.3, r, rng);
                     break;
                 }
                 case DetailKind::Boulder:
@@ -154,8 +156,8 @@ void draw_details(TileCanvas& canvas, const DetailRoom& room, const std::vector<
                     for (int y = 0; y < n; ++y) {
                         for (int x = 0; x < n; ++x) {
                             const double v = tile_noise(x, y, n, octaves, seeds).value;
-                            if (room.open(x, y) && v > 0.32) {
-                                canvas.put(x, y, d.ramp->at((v - 0.32) * 6 + 0.5));
+                            if (room.open(x, y) && v > 0.4) {
+                                canvas.put(x, y, d.ramp->at((v - 0.4) * 6 + 0.5));
                             }
                         }
                     }

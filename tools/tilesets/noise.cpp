@@ -23,7 +23,7 @@ double lattice(int i, int j, int cells, std::uint32_t octave, NoiseSeeds seeds) 
         unit(hash(border ? seeds.edge : seeds.inner, octave), std::uint32_t(i), std::uint32_t(j)) *
             2 -
         1;
-    return border ? v * 0.45 : v;
+    return border ? v * 0.75 : v;
 }
 
 NoiseSample one_octave(double x, double y, int period, int cells, std::uint32_t octave,

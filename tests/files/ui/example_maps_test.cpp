@@ -24,9 +24,9 @@ struct Example {
 };
 
 const Example kExamples[] = {
-    {"Example Island.bmp", 0x77a793e6e59879a4},
-    {"Example Cave.bmp", 0xc8620e8fb9b40d64},
-    {"Example Castle.bmp", 0x48e8937589aea8ca},
+    {"Example Island.bmp", 0x29ba827bd4400d45},
+    {"Example Cave.bmp", 0x88be2cf19def5c9d},
+    {"Example Castle.bmp", 0x8622e10858e0ab6d},
 };
 
 std::string path_of(const Example& e) {

@@ -35,16 +35,16 @@ struct ShippedSet {
 };
 
 const ShippedSet kSets[] = {
-    {"Rock.bmp", 404, 404, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 8, 0xe2db1efd5ef37be5},
+    {"Rock.bmp", 404, 404, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 8, 0x585923fbe1203be0},
     {"Earth and Grass.bmp", 404, 404, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 8,
-     0x5a5fd0f5bbac98f3},
+     0xf17088055d957052},
     {"Girders.bmp", 404, 504, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 10,
-     0x7a711bc1a958ee8d},
+     0x310db4a09e20814e},
     {"Bricks.bmp", 404, 454, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 9,
-     0x669ffffb5e59b113},
+     0xf25d8ea1ec96fc0a},
     {"Ice and Snow.bmp", 404, 404, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 8,
-     0x3dd77c05f27d319b},
-    {"Small Tiles 32.bmp", 385, 257, "32x32", 12, 8, 0x9dbc4c5f58b9259d},
+     0xc4689e45f3c60665},
+    {"Small Tiles 32.bmp", 385, 257, "32x32", 12, 8, 0x157a8910d57f12e3},
 };
 
 std::string shipped_path(const ShippedSet& set) {

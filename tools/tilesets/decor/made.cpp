@@ -279,6 +279,37 @@ void draw_traffic_cone(TileCanvas& c, const Ramp& orange, const Ramp& band) {
     }
 }
 
+void draw_sled(TileCanvas& c, const Ramp& wood, const Ramp& runner) {
+    const double g = ground(c), n = c.size();
+    // The runners: a bar along the ground curling up at the front (the right).
+    panel(c, n * 0.12, g - c.s(3), n * 0.78, g, runner, runner.top() * 0.6, 0);
+    for (double a = 0; a < 2.6; a += 0.08) {
+        const int x = int(n * 0.78 + std::sin(a) * c.s(6)),
+                  y = int(g - c.s(7) + std::cos(a) * c.s(5));
+        c.put(x, y, runner.at(runner.top() * 0.6));
+        c.put(x, y + 1, runner.at(0));
+    }
+    for (double x : {n * 0.25, n * 0.62})
+        panel(c, x - c.s(1.5), g - c.s(10), x + c.s(1.5), g - c.s(3), runner, 1, 0);
+    // The seat of slats.
+    for (int k = 0; k < 4; ++k) {
+        const double x0 = n * 0.14 + k * c.s(8.5);
+        panel(c, x0, g - c.s(14), x0 + c.s(7.5), g - c.s(9.5), wood,
+              wood.top() * 0.6 + (k % 2) * 0.4, 0.3);
+    }
+}
+
+void draw_block(TileCanvas& c, const Ramp& ramp, double size) {
+    const double g = ground(c), cx = c.size() / 2.0, s = c.s(size);
+    panel(c, cx - s / 2, g - s, cx + s / 2, g, ramp, ramp.top() * 0.5, 0.3);
+    // A glint across the front, and the top face catching the light.
+    for (int i = 0; i < int(s * 0.6); ++i) {
+        c.put(int(cx - s / 2 + 3 + i), int(g - 3 - i * 0.9), ramp.at(ramp.top()));
+    }
+    for (int x = int(cx - s / 2) + 1; x < int(cx + s / 2) - 1; ++x)
+        c.put(x, int(g - s) + 1, ramp.lightest());
+}
+
 void draw_chain(TileCanvas& c, const Ramp& iron, const Ramp* glow) {
     const double cx = c.size() / 2.0;
     const double end = glow ? c.s(24) : c.s(36);

@@ -52,6 +52,10 @@ void draw_snowman(TileCanvas& c, const Snowman& s);
 void draw_urn(TileCanvas& c, const Ramp& stone, const Ramp* plant);
 void draw_bench(TileCanvas& c, const Ramp& wood, const Ramp& iron);
 void draw_traffic_cone(TileCanvas& c, const Ramp& orange, const Ramp& band);
+// A sled: a slatted seat on two curled runners.
+void draw_sled(TileCanvas& c, const Ramp& wood, const Ramp& runner);
+// A block of ice or stone, cut square, lit on its top and left faces.
+void draw_block(TileCanvas& c, const Ramp& ramp, double size);
 
 // From the top row down: a chain, ending in a hook or a lantern.
 void draw_chain(TileCanvas& c, const Ramp& iron, const Ramp* lantern_glow);

@@ -41,7 +41,7 @@ const LandStyle kPlate{
     .roughness = 0,
     .cap = {.kind = CapKind::Stripes, .ramp = &kHazard, .second = &kDark, .depth = 7, .ragged = 0},
     .hangings = {.kind = HangKind::Roots, .ramp = &kRust, .chance = 0.1, .longest = 10},
-    .details = {{DetailKind::Patches, &kRust, 1, 12}},
+    .details = {{DetailKind::Patches, &kRust, 1, 8}},
 };
 
 Piece beam(const char* name, Beam b, Role role = Role::Part) {

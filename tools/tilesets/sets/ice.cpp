@@ -24,16 +24,17 @@ const Palette kPalette{&kIce, &kSnow, &kRock, &kPine, &kWood, &kCarrot, &kScarf}
 const LandStyle kFrozen{
     .name = "ice",
     .body = {.ramp = &kIce,
-             .base = 3.3,
-             .grain = 0.9,
-             .octaves = {2, 4, 0.5},
-             .emboss = 1.1,
-             .strata = 0.35,
-             .strata_count = 3},
+             .base = 3.2,
+             .grain = 0.5,
+             .octaves = {2, 3, 0.45},
+             .emboss = 0.9,
+             .strata = 0.4,
+             .strata_count = 4,
+             .glints = 1.6},
     .outline = hex(0x10203a),
-    .cap = {.kind = CapKind::Snow, .ramp = &kSnow, .depth = 9, .ragged = 3},
+    .cap = {.kind = CapKind::Snow, .ramp = &kSnow, .depth = 11, .ragged = 4},
     .hangings = {.kind = HangKind::Icicles, .ramp = &kIce, .chance = 0.3, .longest = 16},
-    .details = {{DetailKind::Cracks, &kIce, 2, 3}, {DetailKind::Bubbles, &kIce, 2, 2.2}},
+    .details = {{DetailKind::Bubbles, &kIce, 2, 2.2}},
 };
 
 }  // namespace
@@ -107,11 +108,8 @@ TileSet ice_set() {
                    [](TileCanvas& c) {
                        draw_stones(c, {&kRock, 1, 16, &kSnow});
                    }),
-        decoration("sled", [](TileCanvas& c) { draw_bench(c, kScarf, kWood); }),
-        decoration("frozen pond",
-                   [](TileCanvas& c) {
-                       draw_stones(c, {&kIce, 1, 20});
-                   }),
+        decoration("sled", [](TileCanvas& c) { draw_sled(c, kScarf, kRock); }),
+        decoration("ice block", [](TileCanvas& c) { draw_block(c, kIce, 30); }),
         decoration("fence in snow", [](TileCanvas& c) { draw_fence(c, kWood); }),
     };
     set.pieces.insert(set.pieces.end(), more.begin(), more.end());

@@ -24,17 +24,17 @@ const Palette kPalette{&kStone, &kMoss, &kCrystal, &kWood, &kIron, &kGlow, &kBon
 const LandStyle kRock{
     .name = "rock",
     .body = {.ramp = &kStone,
-             .base = 3.4,
-             .grain = 1.0,
-             .octaves = {3, 4, 0.55},
-             .emboss = 1.7,
-             .speckle = 0.04,
-             .strata = 0.7,
-             .strata_count = 4},
+             .base = 3.3,
+             .grain = 0.9,
+             .octaves = {3, 4, 0.6},
+             .emboss = 1.8,
+             .speckle = 0.05,
+             .strata = 0.55,
+             .strata_count = 5},
     .outline = hex(0x1e1b1f),
-    .cap = {.kind = CapKind::Moss, .ramp = &kMoss, .depth = 4, .ragged = 2},
+    .cap = {.kind = CapKind::Moss, .ramp = &kMoss, .depth = 6, .ragged = 3},
     .hangings = {.kind = HangKind::Drips, .ramp = &kStone, .chance = 0.12, .longest = 12},
-    .details = {{DetailKind::Cracks, &kStone, 2, 3}, {DetailKind::Pebbles, &kStone, 1, 2.4}},
+    .details = {},
 };
 
 }  // namespace
@@ -104,7 +104,7 @@ TileSet rock_set() {
                        draw_crate(c, {&kWood, 30});
                    }),
         decoration("signpost", [](TileCanvas& c) { draw_sign(c, {&kWood}); }),
-        decoration("bones",
+        decoration("pebbles",
                    [](TileCanvas& c) {
                        draw_stones(c, {&kBone, 4, 6});
                    }),
