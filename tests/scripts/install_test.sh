@@ -42,8 +42,8 @@ same_assets() {
     [ -f "$app/icons/cursor.png" ] && [ -f "$app/MyMaps/Example Island.bmp" ]
 }
 check "the program folder holds the build's tile sets, sounds, intro, art and example maps" same_assets
-check "MyMaps holds only the example maps" \
-  test "$(cd "$app/MyMaps" && ls -A | grep -cv '^Example .*\.bmp$')" = 0
+only_examples() { [ -z "$(find "$app/MyMaps" -mindepth 1 ! -name 'Example *.bmp')" ]; }
+check "MyMaps holds only the example maps" only_examples
 check "no path.txt: each user has their own" test ! -e "$app/path.txt"
 check "nothing else in the program folder" \
   test "$(cd "$app" && ls -A | sort | tr '\n' ' ')" = "Flash MyMaps Tiles icons sounds vellumar "

@@ -35,10 +35,10 @@ void cone(TileCanvas& canvas, const Ramp& ramp, int x, int top, int length, doub
         const double half = width / 2 * (1 - double(i) / length);
         const int lo = int(std::floor(x + 0.5 - half)), hi = int(std::ceil(x + 0.5 + half)) - 1;
         for (int px = std::max(lo, 1); px <= std::min(std::max(lo, hi), canvas.size() - 2); ++px) {
-            if (!canvas.is_clear(px, top + i) && i > 0) continue;
+            if (!canvas.is_clear(px, top + i)) continue;
             const bool rim = px == lo || px == hi || i == length - 1;
             const double tone = rim ? 0.0 : (px == lo + 1 ? ramp.top() : ramp.top() - 1.5);
-            if (canvas.is_clear(px, top + i)) canvas.put(px, top + i, ramp.at(tone));
+            canvas.put(px, top + i, ramp.at(tone));
         }
     }
 }

@@ -5,6 +5,7 @@
 namespace vellumar::art {
 namespace {
 
+// The tiles under slope feet are fills, holding the cap that comes down from the slope.
 Role role_of(const std::string& form) {
     if (form == "fill" || form.rfind("foot", 0) == 0) return Role::Fill;
     if (form == "top" || form == "top left" || form == "top right" || form.rfind("slope", 0) == 0 ||
@@ -31,7 +32,6 @@ std::vector<Piece> land_kit(const LandStyle& style, const KitExtras& extras) {
     };
     Piece feature_a = land_piece(p + "fill 5", "fill", style, extras.feature_a, extras.over_a);
     Piece feature_b = land_piece(p + "fill 6", "fill", style, extras.feature_b, extras.over_b);
-    // Fills under slope feet are fills too, but hold the cap coming down from the slope.
     return {
         piece("fill", " 1"),
         piece("fill", " 2"),

@@ -29,7 +29,6 @@ void paint(TileCanvas& canvas, const Stencil& shape, const Ramp& ramp, const Loo
         return inner[std::size_t(y) * n + x];
     };
     const ColorRef outline = look.outline.value_or(ramp.darkest());
-    std::vector<std::pair<int, int>> rim;
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < n; ++x) {
             if (!shape(x, y)) continue;
@@ -43,7 +42,7 @@ void paint(TileCanvas& canvas, const Stencil& shape, const Ramp& ramp, const Loo
                 return false;
             }();
             if (look.outlined && open) {
-                rim.push_back({x, y});
+                canvas.put(x, y, outline);
                 continue;
             }
             const double slope = (h(x + 1, y) - h(x - 1, y) + h(x, y + 1) - h(x, y - 1)) / 2;
@@ -70,7 +69,6 @@ void paint(TileCanvas& canvas, const Stencil& shape, const Ramp& ramp, const Loo
             canvas.put(x, y, ramp.at(tone));
         }
     }
-    for (auto [x, y] : rim) canvas.put(x, y, outline);
 }
 
 void draw_line(TileCanvas& canvas, Point a, Point b, ColorRef color) {
