@@ -205,62 +205,84 @@ MapPlan castle() {
 
 std::vector<MapPlan> example_maps() { return {island(), cave(), castle()}; }
 
-std::vector<MapPlan> set_maps(const std::vector<art::TileSet>& sets) {
-    const MapPlan outline = island();
+namespace {
+
+// The things of a set that stand on the ground (tall ones with their top) and that hang.
+struct SetThings {
+    std::vector<Thing> standing, hanging;
+};
+
+SetThings things_of(const art::TileSet& set) {
+    SetThings things;
+    auto has = [&](const std::string& name) {
+        return std::any_of(set.pieces.begin(), set.pieces.end(),
+                           [&](const art::Piece& q) { return q.name == name; });
+    };
+    for (const art::Piece& p : set.pieces) {
+        if (p.role == art::Role::Decoration) {
+            Thing t{set.file, {p.name}};
+            if (has(p.name + " top")) t.pieces.push_back(p.name + " top");
+            things.standing.push_back(t);
+        }
+        if (p.role == art::Role::Hanging) things.hanging.push_back({set.file, {p.name}});
+    }
+    return things;
+}
+
+// The names a set's land pieces start with: one for each land style.
+std::vector<std::string> styles_of(const art::TileSet& set) {
+    std::vector<std::string> styles;
+    const std::string suffix = " fill 1";
+    for (const art::Piece& p : set.pieces) {
+        if (p.name.size() > suffix.size() && p.name.ends_with(suffix)) {
+            styles.push_back(p.name.substr(0, p.name.size() - suffix.size()));
+        }
+    }
+    return styles;
+}
+
+// Puts the things in turn on every flat piece of ground with ground on both sides, and
+// under every flat underside.
+void spread_things(MapPlan& m, const SetThings& things) {
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const int rows = int(m.shape.size()), cols = int(m.shape[0].size());
+    m.things.assign(std::size_t(rows), std::string(std::size_t(cols), '.'));
+    auto is = [&](int c, int r, char ch) {
+        return r >= 0 && r < rows && m.shape[std::size_t(r)][std::size_t(c)] == ch;
+    };
+    std::size_t standing = 0, hanging = 0, letter = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 1; c + 1 < cols && letter < letters.size(); ++c) {
+            if (!is(c, r, '.')) continue;
+            const bool ground = is(c, r + 1, '#') && is(c - 1, r + 1, '#') &&
+                                is(c + 1, r + 1, '#') && !is(c - 1, r, '#') && !is(c + 1, r, '#');
+            const bool ceiling = is(c, r - 1, '#') && is(c - 1, r - 1, '#') &&
+                                 is(c + 1, r - 1, '#') && is(c, r + 1, '.');
+            const Thing* thing = nullptr;
+            if (ground && !things.standing.empty()) {
+                thing = &things.standing[standing++ % things.standing.size()];
+            } else if (ceiling && !things.hanging.empty()) {
+                thing = &things.hanging[hanging++ % things.hanging.size()];
+            }
+            if (!thing || (thing->pieces.size() > 1 && !is(c, r - 1, '.'))) continue;
+            m.legend[letters[letter]] = *thing;
+            m.things[std::size_t(r)][std::size_t(c)] = letters[letter++];
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<MapPlan> set_maps(const std::vector<art::TileSet>& sets) {
     std::vector<MapPlan> maps;
     for (const art::TileSet& set : sets) {
-        std::vector<Thing> standing, hanging;
-        for (const art::Piece& p : set.pieces) {
-            const bool tall =
-                std::any_of(set.pieces.begin(), set.pieces.end(),
-                            [&](const art::Piece& q) { return q.name == p.name + " top"; });
-            if (p.role == art::Role::Decoration) {
-                standing.push_back(
-                    {set.file, tall ? std::vector<std::string>{p.name, p.name + " top"}
-                                    : std::vector<std::string>{p.name}});
-            }
-            if (p.role == art::Role::Hanging) hanging.push_back({set.file, {p.name}});
-        }
-        for (const art::Piece& p : set.pieces) {
-            const std::string suffix = " fill 1";
-            if (p.name.size() <= suffix.size() ||
-                p.name.compare(p.name.size() - suffix.size(), suffix.size(), suffix) != 0) {
-                continue;
-            }
+        const SetThings things = things_of(set);
+        for (const std::string& style : styles_of(set)) {
             MapPlan m;
-            const std::string style = p.name.substr(0, p.name.size() - suffix.size());
             m.file = style + ".bmp";
             m.materials = {{'x', {set.file, style}}};
-            m.shape = outline.shape;
-            m.things.assign(outline.shape.size(), std::string(outline.shape[0].size(), '.'));
-            std::size_t next_standing = 0, next_hanging = 0, letter = 0;
-            auto land = [&](int c, int r) {
-                return r >= 0 && r < int(m.shape.size()) &&
-                       m.shape[std::size_t(r)][std::size_t(c)] == '#';
-            };
-            auto air = [&](int c, int r) {
-                return r >= 0 && r < int(m.shape.size()) &&
-                       m.shape[std::size_t(r)][std::size_t(c)] == '.';
-            };
-            for (int r = 0; r < int(m.shape.size()); ++r) {
-                for (int c = 1; c + 1 < int(m.shape[0].size()); ++c) {
-                    // On flat ground with ground on both sides, and under flat undersides.
-                    const bool ground = air(c, r) && land(c, r + 1) && land(c - 1, r + 1) &&
-                                        land(c + 1, r + 1) && !land(c - 1, r) && !land(c + 1, r);
-                    const bool ceiling = air(c, r) && land(c, r - 1) && land(c - 1, r - 1) &&
-                                         land(c + 1, r - 1) && air(c, r + 1);
-                    const Thing* thing = nullptr;
-                    if (ground && !standing.empty())
-                        thing = &standing[next_standing++ % standing.size()];
-                    if (ceiling && !hanging.empty())
-                        thing = &hanging[next_hanging++ % hanging.size()];
-                    if (!thing || letter >= letters.size()) continue;
-                    if (thing->pieces.size() > 1 && (r < 1 || !air(c, r - 1))) continue;
-                    m.legend[letters[letter]] = *thing;
-                    m.things[std::size_t(r)][std::size_t(c)] = letters[letter++];
-                }
-            }
+            m.shape = island().shape;
+            spread_things(m, things);
             maps.push_back(m);
         }
     }

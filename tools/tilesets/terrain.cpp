@@ -72,17 +72,19 @@ void draw_land(TileCanvas& canvas, std::string_view form, const LandStyle& style
             }
             const bool in_cap = depth < reach;
             if (in_cap) deepest_cap = std::max(deepest_cap, depth + 1);
-            const bool striped = in_cap && cap.kind == CapKind::Stripes && stripe(x, y, n);
-            const Ramp& cap_ramp = striped ? *cap.second : (in_cap ? *cap.ramp : *cap.ramp);
-            if (land.distance(x, y) <= 1.0) {
-                canvas.put(x, y, in_cap ? cap_ramp.darkest() : style.outline);
-                continue;
-            }
             const double light =
                 (lift(x + 1, y) - lift(x - 1, y) + lift(x, y + 1) - lift(x, y - 1)) / 2 / bevel;
+            const bool rim = land.distance(x, y) <= 1.0;
             if (in_cap) {
-                const double tone = cap_tone(cap, x, y, depth, reach, n, seeds) + light;
-                canvas.put(x, y, cap_ramp.at(tone));
+                const bool striped = cap.kind == CapKind::Stripes && stripe(x, y, n);
+                const Ramp& ramp = striped ? *cap.second : *cap.ramp;
+                canvas.put(x, y,
+                           rim ? ramp.darkest()
+                               : ramp.at(cap_tone(cap, x, y, depth, reach, n, seeds) + light));
+                continue;
+            }
+            if (rim) {
+                canvas.put(x, y, style.outline);
                 continue;
             }
             const BodySample body = body_at(style.body, x, y, n, seeds);
