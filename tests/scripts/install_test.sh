@@ -32,17 +32,18 @@ check "bin/vellumar is a relative link to it" \
 check "bin/vellumar runs the program" test -x "$prefix/bin/vellumar"
 same_assets() {
   local files
-  files="$(cd "$build/Vellumar" && find Tiles sounds Flash icons -type f | sort)"
-  [ -n "$files" ] && [ "$files" = "$(cd "$app" && find Tiles sounds Flash icons -type f | sort)" ] ||
+  files="$(cd "$build/Vellumar" && find Tiles sounds Flash icons MyMaps -type f | sort)"
+  [ -n "$files" ] && [ "$files" = "$(cd "$app" && find Tiles sounds Flash icons MyMaps -type f | sort)" ] ||
     return 1
   while IFS= read -r file; do
     cmp -s "$build/Vellumar/$file" "$app/$file" || return 1
   done <<<"$files"
   [ -f "$app/Tiles/Rock.bmp" ] && [ -f "$app/sounds/menu.wav" ] && [ -f "$app/Flash/intro.swf" ] &&
-    [ -f "$app/icons/cursor.png" ]
+    [ -f "$app/icons/cursor.png" ] && [ -f "$app/MyMaps/Example Island.bmp" ]
 }
-check "the program folder holds the build's tile sets, sounds, intro and art" same_assets
-check "an empty MyMaps" test -d "$app/MyMaps" -a -z "$(ls -A "$app/MyMaps")"
+check "the program folder holds the build's tile sets, sounds, intro, art and example maps" same_assets
+only_examples() { [ -z "$(find "$app/MyMaps" -mindepth 1 ! -name 'Example *.bmp')" ]; }
+check "MyMaps holds only the example maps" only_examples
 check "no path.txt: each user has their own" test ! -e "$app/path.txt"
 check "nothing else in the program folder" \
   test "$(cd "$app" && ls -A | sort | tr '\n' ' ')" = "Flash MyMaps Tiles icons sounds vellumar "

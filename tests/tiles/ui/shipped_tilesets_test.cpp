@@ -1,13 +1,18 @@
-// The tile sets the program ships: readable bitmaps in the layouts the presets expect.
+// The tile sets the program ships: readable bitmaps in the layouts the presets expect, within
+// the game's colour budget, and exactly the files their generator draws.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iomanip>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/bmp_file.h"
 #include "support/fake_ports.h"
+#include "support/file_hash.h"
 #include "support/picture_pixels.h"
 #include "tiles/pick_tile.h"
 #include "tiles/tileset_window_model.h"
@@ -23,19 +28,74 @@ struct ShippedSet {
     int width, height;
     const char* preset;  // the preset the README recommends for the set
     int columns, rows;
+    // The file's hash (file_hash). The art is generated, so a change of a generator that
+    // changes the picture changes it: look at the new sheet (build/Vellumar/Tiles/), and when
+    // it is as meant, copy the hash this test prints into the table.
+    std::uint64_t hash;
 };
 
 const ShippedSet kSets[] = {
-    {"Rock.bmp", 404, 304, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 6},
-    {"Earth and Grass.bmp", 404, 304, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 6},
-    {"Girders.bmp", 404, 304, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 6},
-    {"Bricks.bmp", 404, 304, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 6},
-    {"Ice and Snow.bmp", 404, 304, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 6},
-    {"Small Tiles 32.bmp", 385, 257, "32x32", 12, 8},
+    {"Rock.bmp", 404, 404, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 8, 0x585923fbe1203be0},
+    {"Earth and Grass.bmp", 404, 404, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 8,
+     0xf17088055d957052},
+    {"Girders.bmp", 404, 504, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 10,
+     0x310db4a09e20814e},
+    {"Bricks.bmp", 404, 454, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 9,
+     0xf25d8ea1ec96fc0a},
+    {"Ice and Snow.bmp", 404, 404, "DEFAULT - Vellumar Tilesets 48x48  4Margin", 8, 8,
+     0xc4689e45f3c60665},
+    {"Small Tiles 32.bmp", 385, 257, "32x32", 12, 8, 0x157a8910d57f12e3},
 };
 
-Picture load_shipped(const ShippedSet& set) {
-    return load_bmp(std::string(VELLUMAR_APP_DIR) + "/Tiles/" + set.name);
+std::string shipped_path(const ShippedSet& set) {
+    return std::string(VELLUMAR_APP_DIR) + "/Tiles/" + set.name;
+}
+
+Picture load_shipped(const ShippedSet& set) { return load_bmp(shipped_path(set)); }
+
+// The colours of a sheet's tiles, counted as the game's check counts a map's: besides black
+// (free space) and, here, the see-through magenta, which Transparent mode never stamps. The
+// gutter's grey lies between the cells, where no cut with the set's preset reaches (the
+// next test makes sure); it would be counted if a tile held it.
+std::set<ColorRef> tile_colours(const ShippedSet& set, const Picture& p) {
+    const int margin = set.columns == 12 ? 1 : 4, step = set.columns == 12 ? 32 : 50;
+    const int tile = set.columns == 12 ? 32 : 48;
+    std::set<ColorRef> found;
+    for (int y = 0; y < p.height(); ++y) {
+        for (int x = 0; x < p.width(); ++x) {
+            const bool in_cell = (x - margin) % step < tile && (y - margin) % step < tile &&
+                                 x >= margin && y >= margin;
+            const ColorRef c = p.at(x, y);
+            if (in_cell && c != colors::black && c != 0xFF00FF) found.insert(c);
+        }
+    }
+    return found;
+}
+
+TEST(ShippedTilesets, EachSetHoldsAtMost32ColoursAndAnyTwoAtMost64) {
+    std::vector<std::set<ColorRef>> colours;
+    for (const ShippedSet& set : kSets) {
+        colours.push_back(tile_colours(set, load_shipped(set)));
+        EXPECT_LE(colours.back().size(), 32u) << set.name;
+        EXPECT_EQ(colours.back().count(kGutter), 0u) << set.name << ": the gutter's grey in a tile";
+    }
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        for (std::size_t j = i + 1; j < colours.size(); ++j) {
+            std::set<ColorRef> both = colours[i];
+            both.insert(colours[j].begin(), colours[j].end());
+            EXPECT_LE(both.size(), 64u) << kSets[i].name << " with " << kSets[j].name;
+        }
+    }
+}
+
+TEST(ShippedTilesets, AreTheFilesTheirGeneratorDrawsForEveryBuild) {
+    for (const ShippedSet& set : kSets) {
+        std::ostringstream hash;
+        hash << "0x" << std::hex << testing::file_hash(shipped_path(set));
+        std::ostringstream expected;
+        expected << "0x" << std::hex << set.hash;
+        EXPECT_EQ(hash.str(), expected.str()) << set.name;
+    }
 }
 
 TEST(ShippedTilesets, LoadInTheirLayoutsWithAKeyColourAndNoPureWhite) {
