@@ -132,6 +132,26 @@ public:
         writable_grid().write_runs(y, x0, x1, fn);
     }
 
+    // Whole-surface rewrites for filters, in one pass over the pixels as stored. Every pixel
+    // by fn(const StoredPixel* in, StoredPixel* out, std::size_t count), a tile's pixels at
+    // a time, as TileGrid::rewrite_tiles gives them: for rules that map each pixel alone.
+    template <typename Fn>
+    void rewrite_tiles(Fn&& fn) {
+        damage_ = bounds();
+        writable_grid().rewrite_tiles(fn);
+    }
+    // The rows of `area` (clipped to the surface), top to bottom, by fn(int y, const
+    // StoredPixel* in, StoredPixel* out) as TileGrid::rewrite_rows gives them: in the whole
+    // row as it was, out the row to be, of which only the columns inside the area are kept
+    // and must all be set. fn must not read this surface (a snapshot taken before can be).
+    template <typename Fn>
+    void rewrite_rows(const Rect& area, Fn&& fn) {
+        const Rect inside = area.intersected(bounds());
+        if (inside.empty()) return;
+        damage_ = damage_.united(inside);
+        writable_grid().rewrite_rows(inside, fn);
+    }
+
     // The tiles that hold the part of `area` inside the surface, for the view to draw
     // without a copy: fn(const Rect& tile, const StoredPixel* pixels), the pixels row after
     // row, tile.w to a row.
