@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -10,10 +11,6 @@
 namespace vellumar {
 namespace {
 
-ColorRef pack(int red, int green, int blue) {
-    return ColorRef(red) | ColorRef(green) << 8 | ColorRef(blue) << 16;
-}
-
 // (a + b) / 2 composed: a half goes up when that gives the even neighbour.
 int average(int a, int b) {
     const int sum = a + b;
@@ -21,10 +18,59 @@ int average(int a, int b) {
     return half + (sum & half & 1);
 }
 
-// The pixels inside the tile are colours, so their split is their bytes.
-int red_byte(ColorRef c) { return int(c & 0xFF); }
-int green_byte(ColorRef c) { return int(c >> 8 & 0xFF); }
-int blue_byte(ColorRef c) { return int(c >> 16); }
+// Neon's composed product v x d for every difference a channel can show, -1 where it fails;
+// red reaches 256 against the no-colour value's red of -1.
+using Products = std::array<int, 257>;
+
+// The channel differences between the two right-hand neighbours of column x in a row of
+// stored pixels, which beyond the tile read as the no-colour value.
+Channels neon_differences(const StoredPixel* row, int width, int x) {
+    constexpr Channels none = split_color(kNoPixel);
+    const Channels p = x + 1 < width ? stored_channels(row[x + 1]) : none;
+    const Channels q = x + 2 < width ? stored_channels(row[x + 2]) : none;
+    return {std::abs(p.red - q.red), std::abs(p.green - q.green), std::abs(p.blue - q.blue)};
+}
+
+bool neon_fails(const Products& product, const Channels& d) {
+    return (product[std::size_t(d.red)] | product[std::size_t(d.green)] |
+            product[std::size_t(d.blue)]) < 0;
+}
+
+// The first pixel, in the order of the walk, whose product fails: where the run ends. The
+// steps beyond the tile never fail (their differences are 0), so without a failure in the
+// tile the run ends at (0, H).
+struct Position {
+    int x, y;
+};
+Position where_neon_ends(const Surface& store, const Products& product) {
+    const int width = store.width(), height = store.height();
+    if (std::none_of(product.begin(), product.end(), [](int p) { return p < 0; })) {
+        return {0, height};
+    }
+    std::vector<StoredPixel> row(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        read_stored_line(store, y, row.data());
+        for (int x = 0; x < width; ++x) {
+            if (neon_fails(product, neon_differences(row.data(), width, x))) return {x, y};
+        }
+    }
+    return {0, height};
+}
+
+// The columns whose neighbours both lie in the tile, for a whole brightness v below 128:
+// each channel byte v x |a - b| limited to 255, whole, and within 16 bits, so nothing rounds
+// or fails; the top byte, whose difference is 0, set again after.
+void neon_inside(const StoredPixel* __restrict in, StoredPixel* __restrict out, std::size_t n,
+                 std::uint16_t v) {
+    const std::uint8_t* a = reinterpret_cast<const std::uint8_t*>(in + 1);
+    const std::uint8_t* b = reinterpret_cast<const std::uint8_t*>(in + 2);
+    std::uint8_t* __restrict o = reinterpret_cast<std::uint8_t*>(out);
+    for (std::size_t j = 0; j < n * sizeof(StoredPixel); ++j) {
+        const std::uint8_t d = std::uint8_t(std::max(a[j], b[j]) - std::min(a[j], b[j]));
+        o[j] = std::uint8_t(std::min<std::uint16_t>(std::uint16_t(d * v), 255));
+    }
+    for (std::size_t x = 0; x < n; ++x) out[x] |= kStoredOpaque;
+}
 
 }  // namespace
 
@@ -32,65 +78,54 @@ void apply_neon(Surface& store, std::string_view brightness) {
     // Empty or not a number: the first product fails before anything is written.
     const std::optional<double> v = parse_number(brightness);
     if (!v) return;
-    // The composed product for every difference a channel can show; red reaches 256
-    // against the no-colour value's red of -1.
-    std::array<int, 257> product{};
+    Products product{};
     for (int d = 0; d < int(product.size()); ++d) {
         product[std::size_t(d)] = compose_component(*v * d);
     }
-    TileBuffer tile(store);
-    // Only the tile's pixels matter: the steps beyond it write outside, and their
-    // difference of 0 between two no-colour values is met first in the tile's last column.
-    const int width = tile.width();
-    for (int y = 0; y < tile.height(); ++y) {
-        ColorRef* p = tile.row(y);  // reads at x + 1 and x + 2 are still as before the run
-        for (int x = 0; x < width; ++x) {
-            int dr, dg, db;
-            if (x + 2 < width) {
-                const ColorRef a = p[x + 1], b = p[x + 2];
-                dr = std::abs(red_byte(a) - red_byte(b));
-                dg = std::abs(green_byte(a) - green_byte(b));
-                db = std::abs(blue_byte(a) - blue_byte(b));
-            } else {  // the last two columns read beyond the tile
-                const Channels a = split_color(p[x + 1]), b = split_color(p[x + 2]);
-                dr = std::abs(a.red - b.red);
-                dg = std::abs(a.green - b.green);
-                db = std::abs(a.blue - b.blue);
-            }
-            const int red = product[std::size_t(dr)];
-            const int green = product[std::size_t(dg)];
-            const int blue = product[std::size_t(db)];
-            if ((red | green | blue) < 0) {
-                tile.write_back(store);  // what was written so far stays
-                return;
-            }
-            p[x] = pack(red, green, blue);
+    const int width = store.width();
+    const bool whole = *v >= 0 && *v < 128 && *v == std::floor(*v);
+    // Columns 0 .. count - 1 of a row; the reads at x + 1 and x + 2 see the row as it was.
+    auto neon_row = [&](const StoredPixel* in, StoredPixel* out, int count) {
+        int x = 0;
+        if (whole) {
+            x = std::clamp(width - 2, 0, count);
+            neon_inside(in, out, std::size_t(x), std::uint16_t(*v));
         }
-    }
-    tile.write_back(store);
+        for (; x < count; ++x) {
+            const Channels d = neon_differences(in, width, x);
+            out[x] = stored_rgb(product[std::size_t(d.red)], product[std::size_t(d.green)],
+                                product[std::size_t(d.blue)]);
+        }
+    };
+    // What was written before the first failure stays; the rest keeps its colours.
+    const Position end = where_neon_ends(store, product);
+    store.rewrite_rows({0, 0, width, end.y}, [&](int, const StoredPixel* in, StoredPixel* out) {
+        neon_row(in, out, width);
+    });
+    store.rewrite_rows({0, end.y, end.x, 1}, [&](int, const StoredPixel* in, StoredPixel* out) {
+        neon_row(in, out, end.x);
+    });
 }
 
 void apply_blur(Surface& store, ChannelSelection channels) {
-    TileBuffer tile(store);
-    const int width = tile.width();
-    for (int y = 0; y < tile.height(); ++y) {
-        ColorRef* p = tile.row(y);
+    const int width = store.width();
+    store.rewrite_rows(store.bounds(), [&](int, const StoredPixel* in, StoredPixel* out) {
         // The right sample is re-read while x < W - 3 and then keeps the pixel (W - 2, y).
         // A tile narrower than 4 never reads it; it starts as that same pixel, so such a
         // tile's row ends like a wider one's.
-        ColorRef right = p[std::max(width - 2, 0)];
-        // A, the pixel at x, is what the previous step wrote there (at x = 0 the pixel).
-        int red = red_byte(p[0]), green = green_byte(p[0]), blue = blue_byte(p[0]);
-        // Steps from x = W - 1 on write outside the tile.
+        Channels right = stored_channels(in[std::max(width - 2, 0)]);
+        // A, the pixel at x, is what the previous step wrote there (at x = 0 the pixel,
+        // which no step writes). Steps from x = W - 1 on write outside the tile.
+        Channels a = stored_channels(in[0]);
+        out[0] = in[0];
         for (int x = 0; x + 1 < width; ++x) {
-            if (x < width - 3) right = p[x + 2];
-            red = channels.red ? average(red, red_byte(right)) : red_byte(right);
-            green = channels.green ? average(green, green_byte(right)) : green_byte(right);
-            blue = channels.blue ? average(blue, blue_byte(right)) : blue_byte(right);
-            p[x + 1] = pack(red, green, blue);
+            if (x < width - 3) right = stored_channels(in[x + 2]);
+            a.red = channels.red ? average(a.red, right.red) : right.red;
+            a.green = channels.green ? average(a.green, right.green) : right.green;
+            a.blue = channels.blue ? average(a.blue, right.blue) : right.blue;
+            out[x + 1] = stored_rgb(a.red, a.green, a.blue);
         }
-    }
-    tile.write_back(store);
+    });
 }
 
 namespace {
@@ -133,19 +168,26 @@ void apply_pixelize(Surface& store, std::string_view value) {
     //
     // So the last block drawn over a pixel is the latest in each direction, and the result
     // is a lookup per pixel, whatever the step.
-    const TileBuffer before(store);
-    const std::vector<int> column_block = covering_blocks(before.width(), *step);
-    const std::vector<int> row_block = covering_blocks(before.height(), *step);
-    for (int y = 0; y < before.height(); ++y) {
+    const int width = store.width(), height = store.height();
+    const std::vector<int> column_block = covering_blocks(width, *step);
+    const std::vector<int> row_block = covering_blocks(height, *step);
+    // A tile one pixel wide or high has no block whose sample lies in it; any other has every
+    // pixel under a block.
+    if (column_block[0] < 0 || row_block[0] < 0) return;
+    const Picture before = store.snapshot();
+    std::vector<StoredPixel> sample(static_cast<std::size_t>(width)), line(sample.size());
+    int line_block = -1;  // the block row that `line` holds
+    store.rewrite_rows(store.bounds(), [&](int y, const StoredPixel*, StoredPixel* out) {
         const int by = row_block[std::size_t(y)];
-        if (by < 0) continue;
-        store.write_row(y, 0, before.width(), [&](ColorRef* run, int x0, int count) {
-            for (int i = 0; i < count; ++i) {
-                const int bx = column_block[std::size_t(x0 + i)];
-                if (bx >= 0) run[i] = before.get(bx + 1, by + 1);
+        if (by != line_block) {
+            read_stored_line(before, by + 1, sample.data());
+            for (int x = 0; x < width; ++x) {
+                line[std::size_t(x)] = sample[std::size_t(column_block[std::size_t(x)] + 1)];
             }
-        });
-    }
+            line_block = by;
+        }
+        std::copy(line.begin(), line.end(), out);
+    });
 }
 
 namespace {
@@ -177,12 +219,12 @@ struct StreakEnds {
 // of the lowest pixel at or below it whose streak reaches it. Walking up from the bottom,
 // the rows painted so far in a column are always one run from `top` down: each streak adds
 // the rows between its end and that run, and each pixel is written once.
-void streaks_up(const TileBuffer& before, TileBuffer& after, const StreakEnds& ends) {
+void streaks_up(const StoredTile& before, StoredTile& after, const StreakEnds& ends) {
     std::vector<int> top(static_cast<std::size_t>(before.width()), before.height());
     for (int y = before.height() - 1; y >= 0; --y) {
-        const ColorRef* row = before.row(y);
+        const StoredPixel* row = before.row(y);
         for (int x = 0; x < before.width(); ++x) {
-            const int end = std::max(ends.end(gray_of_color(row[x]), y), 0);
+            const int end = std::max(ends.end(gray_of_stored(row[x]), y), 0);
             int& painted = top[std::size_t(x)];
             for (int r = end; r < painted; ++r) after.row(r)[x] = row[x];
             painted = std::min(painted, end);
@@ -194,17 +236,17 @@ void streaks_up(const TileBuffer& before, TileBuffer& after, const StreakEnds& e
 // colour, so its own streak has the same grey level, starts lower and ends at least as low.
 // The latest streak over a pixel is therefore the one from the pixel above, if that one
 // reaches it; no older streak can reach further.
-void streaks_down(TileBuffer& tile, const StreakEnds& ends) {
+void streaks_down(StoredTile& tile, const StreakEnds& ends) {
     const int width = tile.width(), height = tile.height();
     std::vector<int> reach(static_cast<std::size_t>(width), -1);
-    std::vector<ColorRef> color(static_cast<std::size_t>(width));
+    std::vector<StoredPixel> color(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
-        ColorRef* row = tile.row(y);
+        StoredPixel* row = tile.row(y);
         for (int x = 0; x < width; ++x) {
             const std::size_t i = std::size_t(x);
             if (reach[i] >= y) row[x] = color[i];
             color[i] = row[x];
-            reach[i] = std::min(ends.end(gray_of_color(row[x]), y), height - 1);
+            reach[i] = std::min(ends.end(gray_of_stored(row[x]), y), height - 1);
         }
     }
 }
@@ -218,14 +260,14 @@ void apply_sponge(Surface& store, std::string_view depth) {
     if (d && *d != 0) {
         // A streak stays in its column and reads only its own pixel.
         const StreakEnds ends(*d, store.height());
-        TileBuffer tile(store);
+        StoredTile tile(store);
         if (*d > 0) {
-            TileBuffer after = tile;
+            StoredTile after = tile;
             streaks_up(tile, after, ends);
-            after.write_back(store);
+            after.write_to(store);
         } else {
             streaks_down(tile, ends);
-            tile.write_back(store);
+            tile.write_to(store);
         }
     }
     // Each step sets the pen to the colour it reads, and the steps beyond the tile fail to
