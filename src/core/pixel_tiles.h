@@ -301,12 +301,14 @@ public:
     }
 
     // For a grid only one reference holds: the rows of `area` (inside the grid) rewritten one
-    // at a time, top to bottom, by fn(int y, const StoredPixel* in, StoredPixel* out): in is
-    // the whole row as it was, out room for a whole row, of which fn must fill the columns
-    // inside `area`; they replace the row's pixels there. A shared tile that the area covers
-    // whole is not copied first. fn must not read this grid.
+    // at a time, top to bottom. For each row, in[x] first receives the pixel of each column x
+    // from read_x0 up to read_x1 (inside the grid, perhaps none) as it was; then fn(int y,
+    // const StoredPixel* in, StoredPixel* run, int x, int count) sets the row's pixels x ..
+    // x + count - 1, one run per tile the area's row crosses, left to right; it must set them
+    // all. A shared tile that the area covers whole is not copied first. fn must not read
+    // this grid.
     template <typename Fn>
-    void rewrite_rows(const Rect& area, Fn&& fn);
+    void rewrite_row_runs(const Rect& area, int read_x0, int read_x1, Fn&& fn);
 
 private:
     friend class Shared<TileGrid>;
@@ -341,17 +343,18 @@ private:
 };
 
 template <typename Fn>
-void TileGrid::rewrite_rows(const Rect& area, Fn&& fn) {
-    const std::size_t width = static_cast<std::size_t>(width_);
-    std::vector<StoredPixel> in(width), out(width);
+void TileGrid::rewrite_row_runs(const Rect& area, int read_x0, int read_x1, Fn&& fn) {
+    std::vector<StoredPixel> in(static_cast<std::size_t>(width_));
     // For each tile of the band, where its rows are read and where they are written. A shared
     // tile replaced by a new one is still read, through `kept`, until the band is done.
     std::vector<const Tile*> from(static_cast<std::size_t>(tiles_x_));
     std::vector<Tile*> to(from.size());
     std::vector<Shared<Tile>> kept;
     const int tx0 = tile_column(area.x), tx1 = tile_column(area.right() - 1);
+    const bool reads = read_x0 < read_x1;
+    const int rx0 = reads ? tile_column(read_x0) : 0, rx1 = reads ? tile_column(read_x1 - 1) : -1;
     for (int ty = tile_row(area.y), ty1 = tile_row(area.bottom() - 1); ty <= ty1; ++ty) {
-        for (int tx = 0; tx < tiles_x_; ++tx) {
+        for (int tx = std::min(tx0, rx0); tx <= std::max(tx1, rx1); ++tx) {
             const std::size_t i = std::size_t(tx);
             if (tx < tx0 || tx > tx1) {
                 from[i] = &tile(tx, ty);
@@ -376,17 +379,16 @@ void TileGrid::rewrite_rows(const Rect& area, Fn&& fn) {
         for (int y = std::max(area.y, band.y), y1 = std::min(area.bottom(), band.bottom()); y < y1;
              ++y) {
             const int row = y - band.y;
-            for (int tx = 0; tx < tiles_x_; ++tx) {
-                const Tile& t = *from[std::size_t(tx)];
-                std::memcpy(in.data() + (tx << kTileXShift), t.row(row),
-                            std::size_t(t.width()) * sizeof(StoredPixel));
+            for (int tx = rx0; tx <= rx1; ++tx) {
+                const int left = tx << kTileXShift;
+                const int a = std::max(read_x0, left), b = std::min(read_x1, left + kTileWidth);
+                std::copy_n(from[std::size_t(tx)]->row(row) + (a - left), b - a, in.data() + a);
             }
-            fn(y, static_cast<const StoredPixel*>(in.data()), out.data());
             for (int tx = tx0; tx <= tx1; ++tx) {
                 const int left = tx << kTileXShift;
                 const int a = std::max(area.x, left), b = std::min(area.right(), left + kTileWidth);
-                std::memcpy(to[std::size_t(tx)]->row(row) + (a - left), out.data() + a,
-                            std::size_t(b - a) * sizeof(StoredPixel));
+                fn(y, static_cast<const StoredPixel*>(in.data()),
+                   to[std::size_t(tx)]->row(row) + (a - left), a, b - a);
             }
         }
         kept.clear();

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define VELLUMAR_AVX2_BUILD 1
+#include "core/cpu_builds.h"
+
+#if VELLUMAR_AVX2_BUILD
 #include <immintrin.h>
-#else
-#define VELLUMAR_AVX2_BUILD 0
 #endif
 
 namespace vellumar {
@@ -181,8 +180,8 @@ namespace {
 // so an index below 0 stays below) from shuffle to shuffle: the shuffles up to the byte's
 // own block give entries that xor to its value, the ones past it give 0. Below 128 the
 // table holds only three values, at 0, at 1 and from 2 on.
-__attribute__((target("avx2"))) void shuffled_table_pixels(const PixelMap& m, const StoredPixel* in,
-                                                           StoredPixel* out, std::size_t n) {
+VELLUMAR_AVX2 void shuffled_table_pixels(const PixelMap& m, const StoredPixel* in, StoredPixel* out,
+                                         std::size_t n) {
     __m256i part[8];
     for (int j = 0; j < 8; ++j) {
         alignas(32) std::uint8_t entries[32];
@@ -218,7 +217,7 @@ __attribute__((target("avx2"))) void shuffled_table_pixels(const PixelMap& m, co
 }
 #endif
 
-template <PixelMap::Build build>
+template <bool avx2>
 [[gnu::always_inline]] inline void run(const PixelMap& m, const StoredPixel* in, StoredPixel* out,
                                        std::size_t n) {
     using Kind = PixelMap::Kind;
@@ -239,7 +238,7 @@ template <PixelMap::Build build>
             return colorize_pixels(in, out, n, m.tint);
         case Kind::Table:
 #if VELLUMAR_AVX2_BUILD
-            if constexpr (build == PixelMap::Build::Avx2) {
+            if constexpr (avx2) {
                 if (m.shuffles) return shuffled_table_pixels(m, in, out, n);
             }
 #endif
@@ -248,45 +247,23 @@ template <PixelMap::Build build>
 }
 
 void run_baseline(const PixelMap& m, const StoredPixel* in, StoredPixel* out, std::size_t n) {
-    run<PixelMap::Build::Baseline>(m, in, out, n);
+    run<false>(m, in, out, n);
 }
 
 #if VELLUMAR_AVX2_BUILD
-__attribute__((target("avx2"))) void run_avx2(const PixelMap& m, const StoredPixel* in,
-                                              StoredPixel* out, std::size_t n) {
-    run<PixelMap::Build::Avx2>(m, in, out, n);
-}
-
-bool has_avx2() {
-    static const bool yes = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return yes;
+VELLUMAR_AVX2 void run_avx2(const PixelMap& m, const StoredPixel* in, StoredPixel* out,
+                            std::size_t n) {
+    run<true>(m, in, out, n);
 }
 #endif
 
 }  // namespace
 
-bool PixelMap::available(Build build) {
-#if VELLUMAR_AVX2_BUILD
-    return build == Build::Baseline || has_avx2();
-#else
-    return build == Build::Baseline;
-#endif
-}
-
-void PixelMap::apply_with(Build build, const StoredPixel* in, StoredPixel* out,
-                          std::size_t count) const {
-#if VELLUMAR_AVX2_BUILD
-    if (build == Build::Avx2 && has_avx2()) return run_avx2(*this, in, out, count);
-#endif
-    (void)build;
-    run_baseline(*this, in, out, count);
-}
-
 void PixelMap::apply(const StoredPixel* in, StoredPixel* out, std::size_t count) const {
-    apply_with(Build::Avx2, in, out, count);
+#if VELLUMAR_AVX2_BUILD
+    if (use_avx2()) return run_avx2(*this, in, out, count);
+#endif
+    run_baseline(*this, in, out, count);
 }
 
 }  // namespace vellumar

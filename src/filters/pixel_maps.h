@@ -5,8 +5,8 @@
 // Each map gives exactly what its filter's rule composes for every colour of a tile, which
 // the tests check against the rules themselves for every channel value and sum.
 //
-// On x86-64 the loops are built twice, for the baseline (SSE2) and for AVX2, and the AVX2
-// build runs where the processor has it; the baseline build is the portable reference.
+// The loops are built twice (core/cpu_builds.h), for the baseline and for AVX2, which runs
+// where the processor has it; the baseline build is the portable reference.
 
 #include <array>
 #include <cstddef>

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "filters/filter_frame.h"
+#include "filters/filter_test_support.h"
 
 namespace vellumar {
 namespace {
-
-using Build = PixelMap::Build;
 
 TEST(PixelMaps, LevelOfASumIsTheGreyLevel) {
     for (int sum = 0; sum <= 765; ++sum) {
@@ -148,22 +147,20 @@ TEST(PixelMaps, EveryBuildGivesEachRulesColours) {
             const std::optional<ColorRef> out = c.rule(split_color(from_stored(colours[i])));
             expected[i] = out ? to_stored(*out) : colours[i];
         }
-        for (const Build build : {Build::Baseline, Build::Avx2}) {
-            if (!PixelMap::available(build)) continue;
+        testing::with_each_build([&](const char* build) {
             std::vector<StoredPixel> out(colours.size(), 0);
             std::size_t at = 0;
             for (std::size_t run = 0; at < colours.size(); ++run) {
                 const std::size_t n =
                     std::min(lengths[run % std::size(lengths)], colours.size() - at);
-                c.map.apply_with(build, colours.data() + at, out.data() + at, n);
+                c.map.apply(colours.data() + at, out.data() + at, n);
                 at += n;
             }
             for (std::size_t i = 0; i < colours.size(); ++i) {
                 ASSERT_EQ(out[i], expected[i])
-                    << c.name << (build == Build::Avx2 ? " (AVX2)" : " (baseline)") << " on "
-                    << std::hex << from_stored(colours[i]);
+                    << c.name << " (" << build << ") on " << std::hex << from_stored(colours[i]);
             }
-        }
+        });
     }
 }
 
