@@ -35,9 +35,10 @@ StoredTile::StoredTile(const Surface& tile)
 }
 
 void StoredTile::write_to(Surface& tile) const {
-    tile.rewrite_rows(tile.bounds(), [&](int y, const StoredPixel*, StoredPixel* out) {
-        std::copy_n(row(y), width_, out);
-    });
+    tile.rewrite_row_runs(tile.bounds(), 0, 0,
+                          [&](int y, const StoredPixel*, StoredPixel* run, int x, int count) {
+                              std::copy_n(row(y) + x, count, run);
+                          });
 }
 
 }  // namespace vellumar

@@ -98,12 +98,17 @@ inline StoredPixel stored_rgb(int red, int green, int blue) {
     return kStoredOpaque | StoredPixel(red) << 16 | StoredPixel(green) << 8 | StoredPixel(blue);
 }
 
-// Row y of a surface or picture, as stored, into `to` (room for its width).
+// Pixels x .. x + count - 1 of row y of a surface or picture, as stored, into `to`.
+template <typename Image>
+void copy_stored_run(const Image& image, int y, int x, int count, StoredPixel* to) {
+    image.read_stored_row(y, x, x + count, [&](const StoredPixel* run, int at, int n) {
+        std::copy_n(run, n, to + (at - x));
+    });
+}
+// Row y whole into `to` (room for the width).
 template <typename Image>
 void read_stored_line(const Image& image, int y, StoredPixel* to) {
-    image.read_stored_row(y, 0, image.width(), [&](const StoredPixel* run, int x, int count) {
-        std::copy_n(run, count, to + x);
-    });
+    copy_stored_run(image, y, 0, image.width(), to);
 }
 
 // The tile's pixels as stored, copied out of its surface for a filter that reads and writes

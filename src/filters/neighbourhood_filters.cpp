@@ -4,19 +4,14 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "core/cpu_builds.h"
 #include "core/number_rules.h"
 
 namespace vellumar {
 namespace {
-
-// (a + b) / 2 composed: a half goes up when that gives the even neighbour.
-int average(int a, int b) {
-    const int sum = a + b;
-    const int half = sum >> 1;
-    return half + (sum & half & 1);
-}
 
 // Neon's composed product v x d for every difference a channel can show, -1 where it fails;
 // red reaches 256 against the no-colour value's red of -1.
@@ -59,17 +54,47 @@ Position where_neon_ends(const Surface& store, const Products& product) {
 
 // The columns whose neighbours both lie in the tile, for a whole brightness v below 128:
 // each channel byte v x |a - b| limited to 255, whole, and within 16 bits, so nothing rounds
-// or fails; the top byte, whose difference is 0, set again after.
-void neon_inside(const StoredPixel* __restrict in, StoredPixel* __restrict out, std::size_t n,
-                 std::uint16_t v) {
+// or fails. The differences go two bytes to a 16-bit word in `pairs` (room for 2n), so that
+// the products have lanes wide enough; the top byte, whose difference is 0, is set again.
+[[gnu::always_inline]] inline void neon_inside_loop(const StoredPixel* __restrict in,
+                                                    StoredPixel* __restrict out, std::size_t n,
+                                                    std::uint16_t v,
+                                                    std::uint16_t* __restrict pairs) {
     const std::uint8_t* a = reinterpret_cast<const std::uint8_t*>(in + 1);
     const std::uint8_t* b = reinterpret_cast<const std::uint8_t*>(in + 2);
-    std::uint8_t* __restrict o = reinterpret_cast<std::uint8_t*>(out);
+    unsigned char* __restrict d = reinterpret_cast<unsigned char*>(pairs);
     for (std::size_t j = 0; j < n * sizeof(StoredPixel); ++j) {
-        const std::uint8_t d = std::uint8_t(std::max(a[j], b[j]) - std::min(a[j], b[j]));
-        o[j] = std::uint8_t(std::min<std::uint16_t>(std::uint16_t(d * v), 255));
+        d[j] = std::uint8_t(std::max(a[j], b[j]) - std::min(a[j], b[j]));
+    }
+    unsigned char* __restrict o = reinterpret_cast<unsigned char*>(out);
+    for (std::size_t j = 0; j < 2 * n; ++j) {
+        const std::uint16_t w = pairs[j];
+        const std::uint16_t low = std::min<std::uint16_t>(std::uint16_t((w & 0xFF) * v), 255);
+        const std::uint16_t high = std::min<std::uint16_t>(std::uint16_t((w >> 8) * v), 255);
+        const std::uint16_t both = std::uint16_t(low | high << 8);
+        std::memcpy(o + 2 * j, &both, sizeof both);
     }
     for (std::size_t x = 0; x < n; ++x) out[x] |= kStoredOpaque;
+}
+
+void neon_inside_baseline(const StoredPixel* in, StoredPixel* out, std::size_t n, std::uint16_t v,
+                          std::uint16_t* pairs) {
+    neon_inside_loop(in, out, n, v, pairs);
+}
+
+#if VELLUMAR_AVX2_BUILD
+VELLUMAR_AVX2 void neon_inside_avx2(const StoredPixel* in, StoredPixel* out, std::size_t n,
+                                    std::uint16_t v, std::uint16_t* pairs) {
+    neon_inside_loop(in, out, n, v, pairs);
+}
+#endif
+
+void neon_inside(const StoredPixel* in, StoredPixel* out, std::size_t n, std::uint16_t v,
+                 std::uint16_t* pairs) {
+#if VELLUMAR_AVX2_BUILD
+    if (use_avx2()) return neon_inside_avx2(in, out, n, v, pairs);
+#endif
+    neon_inside_baseline(in, out, n, v, pairs);
 }
 
 }  // namespace
@@ -84,48 +109,25 @@ void apply_neon(Surface& store, std::string_view brightness) {
     }
     const int width = store.width();
     const bool whole = *v >= 0 && *v < 128 && *v == std::floor(*v);
-    // Columns 0 .. count - 1 of a row; the reads at x + 1 and x + 2 see the row as it was.
-    auto neon_row = [&](const StoredPixel* in, StoredPixel* out, int count) {
-        int x = 0;
+    std::array<std::uint16_t, 2 * kTileWidth> pairs;
+    // One run of a row, columns x .. x + count - 1; `in` holds the row as it was, so the
+    // reads at x + 1 and x + 2 see it before the run.
+    auto neon_run = [&](int, const StoredPixel* in, StoredPixel* run, int x, int count) {
+        int done = 0;
         if (whole) {
-            x = std::clamp(width - 2, 0, count);
-            neon_inside(in, out, std::size_t(x), std::uint16_t(*v));
+            done = std::clamp(width - 2 - x, 0, count);
+            neon_inside(in + x, run, std::size_t(done), std::uint16_t(*v), pairs.data());
         }
-        for (; x < count; ++x) {
-            const Channels d = neon_differences(in, width, x);
-            out[x] = stored_rgb(product[std::size_t(d.red)], product[std::size_t(d.green)],
-                                product[std::size_t(d.blue)]);
+        for (; done < count; ++done) {
+            const Channels d = neon_differences(in, width, x + done);
+            run[done] = stored_rgb(product[std::size_t(d.red)], product[std::size_t(d.green)],
+                                   product[std::size_t(d.blue)]);
         }
     };
     // What was written before the first failure stays; the rest keeps its colours.
     const Position end = where_neon_ends(store, product);
-    store.rewrite_rows({0, 0, width, end.y}, [&](int, const StoredPixel* in, StoredPixel* out) {
-        neon_row(in, out, width);
-    });
-    store.rewrite_rows({0, end.y, end.x, 1}, [&](int, const StoredPixel* in, StoredPixel* out) {
-        neon_row(in, out, end.x);
-    });
-}
-
-void apply_blur(Surface& store, ChannelSelection channels) {
-    const int width = store.width();
-    store.rewrite_rows(store.bounds(), [&](int, const StoredPixel* in, StoredPixel* out) {
-        // The right sample is re-read while x < W - 3 and then keeps the pixel (W - 2, y).
-        // A tile narrower than 4 never reads it; it starts as that same pixel, so such a
-        // tile's row ends like a wider one's.
-        Channels right = stored_channels(in[std::max(width - 2, 0)]);
-        // A, the pixel at x, is what the previous step wrote there (at x = 0 the pixel,
-        // which no step writes). Steps from x = W - 1 on write outside the tile.
-        Channels a = stored_channels(in[0]);
-        out[0] = in[0];
-        for (int x = 0; x + 1 < width; ++x) {
-            if (x < width - 3) right = stored_channels(in[x + 2]);
-            a.red = channels.red ? average(a.red, right.red) : right.red;
-            a.green = channels.green ? average(a.green, right.green) : right.green;
-            a.blue = channels.blue ? average(a.blue, right.blue) : right.blue;
-            out[x + 1] = stored_rgb(a.red, a.green, a.blue);
-        }
-    });
+    store.rewrite_row_runs({0, 0, width, end.y}, 0, width, neon_run);
+    store.rewrite_row_runs({0, end.y, end.x, 1}, 0, width, neon_run);
 }
 
 namespace {
@@ -177,102 +179,19 @@ void apply_pixelize(Surface& store, std::string_view value) {
     const Picture before = store.snapshot();
     std::vector<StoredPixel> sample(static_cast<std::size_t>(width)), line(sample.size());
     int line_block = -1;  // the block row that `line` holds
-    store.rewrite_rows(store.bounds(), [&](int y, const StoredPixel*, StoredPixel* out) {
-        const int by = row_block[std::size_t(y)];
-        if (by != line_block) {
-            read_stored_line(before, by + 1, sample.data());
-            for (int x = 0; x < width; ++x) {
-                line[std::size_t(x)] = sample[std::size_t(column_block[std::size_t(x)] + 1)];
-            }
-            line_block = by;
-        }
-        std::copy(line.begin(), line.end(), out);
-    });
-}
-
-namespace {
-
-// Where each grey level's streak ends, as an offset up from its pixel that depends on the
-// pixel row's parity: the end y - level / d is rounded half to even, and rounding commutes
-// with moving by an even number of rows. Levels whose division fails draw no streak, which
-// leaves the same pixels as a streak of the pixel alone in its own colour.
-struct StreakEnds {
-    std::array<std::array<int, 2>, 256> offset{};
-
-    StreakEnds(double depth, int height) {
-        // Any length past the column reaches its end; bounding it keeps the offsets small.
-        const double reach = height + 2.0;
-        for (int level = 0; level < 256; ++level) {
-            const std::optional<double> length = real_divide(level, depth);
-            for (int parity = 0; parity < 2; ++parity) {
-                offset[std::size_t(level)][std::size_t(parity)] =
-                    length
-                        ? int(parity - round_half_even(parity - std::clamp(*length, -reach, reach)))
-                        : 0;
-            }
-        }
-    }
-    int end(int level, int y) const { return y - offset[std::size_t(level)][y & 1]; }
-};
-
-// Upward streaks never reach a pixel before it is read, so each pixel ends with the colour
-// of the lowest pixel at or below it whose streak reaches it. Walking up from the bottom,
-// the rows painted so far in a column are always one run from `top` down: each streak adds
-// the rows between its end and that run, and each pixel is written once.
-void streaks_up(const StoredTile& before, StoredTile& after, const StreakEnds& ends) {
-    std::vector<int> top(static_cast<std::size_t>(before.width()), before.height());
-    for (int y = before.height() - 1; y >= 0; --y) {
-        const StoredPixel* row = before.row(y);
-        for (int x = 0; x < before.width(); ++x) {
-            const int end = std::max(ends.end(gray_of_stored(row[x]), y), 0);
-            int& painted = top[std::size_t(x)];
-            for (int r = end; r < painted; ++r) after.row(r)[x] = row[x];
-            painted = std::min(painted, end);
-        }
-    }
-}
-
-// Downward streaks run into rows not yet read: a pixel under a streak reads the streak's
-// colour, so its own streak has the same grey level, starts lower and ends at least as low.
-// The latest streak over a pixel is therefore the one from the pixel above, if that one
-// reaches it; no older streak can reach further.
-void streaks_down(StoredTile& tile, const StreakEnds& ends) {
-    const int width = tile.width(), height = tile.height();
-    std::vector<int> reach(static_cast<std::size_t>(width), -1);
-    std::vector<StoredPixel> color(static_cast<std::size_t>(width));
-    for (int y = 0; y < height; ++y) {
-        StoredPixel* row = tile.row(y);
-        for (int x = 0; x < width; ++x) {
-            const std::size_t i = std::size_t(x);
-            if (reach[i] >= y) row[x] = color[i];
-            color[i] = row[x];
-            reach[i] = std::min(ends.end(gray_of_stored(row[x]), y), height - 1);
-        }
-    }
-}
-
-}  // namespace
-
-void apply_sponge(Surface& store, std::string_view depth) {
-    if (depth.empty()) return;
-    // A depth that is not a number (or 0) fails every streak: the pixels stay.
-    const std::optional<double> d = parse_number(depth);
-    if (d && *d != 0) {
-        // A streak stays in its column and reads only its own pixel.
-        const StreakEnds ends(*d, store.height());
-        StoredTile tile(store);
-        if (*d > 0) {
-            StoredTile after = tile;
-            streaks_up(tile, after, ends);
-            after.write_to(store);
-        } else {
-            streaks_down(tile, ends);
-            tile.write_to(store);
-        }
-    }
-    // Each step sets the pen to the colour it reads, and the steps beyond the tile fail to
-    // compose: the pen ends as the last pixel read, which no later streak changes.
-    store.set_fore_color(store.get_pixel(store.width() - 1, store.height() - 1));
+    store.rewrite_row_runs(store.bounds(), 0, 0,
+                           [&](int y, const StoredPixel*, StoredPixel* run, int x, int count) {
+                               const int by = row_block[std::size_t(y)];
+                               if (by != line_block) {
+                                   read_stored_line(before, by + 1, sample.data());
+                                   for (int i = 0; i < width; ++i) {
+                                       const int from = column_block[std::size_t(i)] + 1;
+                                       line[std::size_t(i)] = sample[std::size_t(from)];
+                                   }
+                                   line_block = by;
+                               }
+                               std::copy_n(line.data() + x, count, run);
+                           });
 }
 
 }  // namespace vellumar

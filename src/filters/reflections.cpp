@@ -23,42 +23,46 @@ constexpr StoredPixel kWrittenNoColour = to_stored(kNoPixel);
 
 void apply_reflect_left(Surface& store) {
     const int w = store.width(), m = half_span(w);
-    store.rewrite_rows({w - m, 0, m, store.height()},
-                       [&](int, const StoredPixel* in, StoredPixel* out) {
-                           for (int x = 1; x <= m; ++x) out[w - x] = in[x];
-                       });
+    store.rewrite_row_runs({w - m, 0, m, store.height()}, 1, m + 1,
+                           [&](int, const StoredPixel* in, StoredPixel* run, int x, int count) {
+                               const StoredPixel* from = in + (w - x);
+                               for (int i = 0; i < count; ++i) run[i] = from[-i];
+                           });
 }
 
 void apply_reflect_right(Surface& store) {
     // Column 0 receives the no-colour value from column W.
     const int w = store.width(), m = half_span(w);
-    store.rewrite_rows({0, 0, m + 1, store.height()},
-                       [&](int, const StoredPixel* in, StoredPixel* out) {
-                           out[0] = kWrittenNoColour;
-                           for (int x = 1; x <= m; ++x) out[x] = in[w - x];
-                       });
+    store.rewrite_row_runs({0, 0, m + 1, store.height()}, w - m, w,
+                           [&](int, const StoredPixel* in, StoredPixel* run, int x, int count) {
+                               const StoredPixel* from = in + (w - x);
+                               for (int i = 0; i < count; ++i) run[i] = from[-i];
+                               if (x == 0) run[0] = kWrittenNoColour;
+                           });
 }
 
+// Rows: each run copied from the same columns of the row it mirrors, as it was.
 void apply_reflect_top(Surface& store) {
     const int h = store.height(), m = half_span(h);
     const Picture before = store.snapshot();
-    store.rewrite_rows(
-        {0, h - m, store.width(), m},
-        [&](int y, const StoredPixel*, StoredPixel* out) { read_stored_line(before, h - y, out); });
+    store.rewrite_row_runs({0, h - m, store.width(), m}, 0, 0,
+                           [&](int y, const StoredPixel*, StoredPixel* run, int x, int count) {
+                               copy_stored_run(before, h - y, x, count, run);
+                           });
 }
 
 void apply_reflect_bottom(Surface& store) {
     // Row 0 receives the no-colour value from row H.
     const int h = store.height(), m = half_span(h);
     const Picture before = store.snapshot();
-    store.rewrite_rows({0, 0, store.width(), m + 1},
-                       [&](int y, const StoredPixel*, StoredPixel* out) {
-                           if (y == 0) {
-                               std::fill_n(out, store.width(), kWrittenNoColour);
-                           } else {
-                               read_stored_line(before, h - y, out);
-                           }
-                       });
+    store.rewrite_row_runs({0, 0, store.width(), m + 1}, 0, 0,
+                           [&](int y, const StoredPixel*, StoredPixel* run, int x, int count) {
+                               if (y == 0) {
+                                   std::fill_n(run, count, kWrittenNoColour);
+                               } else {
+                                   copy_stored_run(before, h - y, x, count, run);
+                               }
+                           });
 }
 
 }  // namespace vellumar

@@ -47,27 +47,49 @@ Surface store_of(const Picture& tile, bool own) {
     return s;
 }
 
+// The program's filter on `tile` against the plain form's, with each build of the vector
+// code, on a store sharing its tiles with the picture and on one holding its own.
+void expect_plain_pixels(std::string_view entry, const std::string& param, const Picture& tile) {
+    Surface plain = store_of(tile, false);
+    testing::run_reference(entry, param, plain);
+    testing::with_each_build([&](const char* build) {
+        for (bool own : {false, true}) {
+            Surface fast = store_of(tile, own);
+            testing::run_entry(entry, param, fast);
+            ASSERT_TRUE(fast.snapshot().same_pixels(plain.snapshot()))
+                << entry << " \"" << param << "\" " << tile.width() << 'x' << tile.height()
+                << (own ? " own tiles, " : " shared tiles, ") << build;
+            ASSERT_EQ(fast.fore_color(), plain.fore_color()) << entry << ' ' << param;
+            // The picture the store showed keeps its pixels.
+            ASSERT_TRUE(fast.picture().same_pixels(tile)) << entry << ' ' << param;
+        }
+    });
+}
+
 TEST(FilterTiles, StoresOfSeveralTilesGiveThePixelsOfThePlainForm) {
-    const int sizes[][2] = {{47, 51}, {130, 70}, {64, 129}, {200, 3}, {3, 200}};
+    const int sizes[][2] = {{47, 51}, {130, 70}, {64, 129}, {200, 3}, {3, 200}, {5, 5}};
     std::uint32_t seed = 500;
     for (const FilterEntry& e : kFilterEntries) {
         for (const std::string& value : values_of(e)) {
-            const std::string param = text_for(e.text, value);
             for (const auto& size : sizes) {
-                const Picture tile = noise(size[0], size[1], seed++);
-                Surface plain = store_of(tile, false);
-                testing::run_reference(e.text, param, plain);
-                for (bool own : {false, true}) {
-                    Surface fast = store_of(tile, own);
-                    testing::run_entry(e.text, param, fast);
-                    ASSERT_TRUE(fast.snapshot().same_pixels(plain.snapshot()))
-                        << e.text << " \"" << param << "\" " << size[0] << 'x' << size[1]
-                        << (own ? " own tiles" : " shared tiles");
-                    ASSERT_EQ(fast.fore_color(), plain.fore_color()) << e.text << ' ' << param;
-                    // The picture the store showed keeps its pixels.
-                    ASSERT_TRUE(fast.picture().same_pixels(tile)) << e.text << ' ' << param;
-                }
+                expect_plain_pixels(e.text, text_for(e.text, value),
+                                    noise(size[0], size[1], seed++));
+                if (::testing::Test::HasFatalFailure()) return;
             }
+        }
+    }
+}
+
+// Sponge depths whose longest streaks lie either side of 24 rows, and ones far from it.
+TEST(FilterTiles, SpongeDepthsGiveThePixelsOfThePlainForm) {
+    std::uint32_t seed = 900;
+    for (const char* depth : {"10.2", "10.6", "10.7", "12.75", "25", "50", "255", "300", "1"}) {
+        for (const auto& size : {std::pair{130, 70}, std::pair{47, 51}}) {
+            Picture tile = noise(size.first, size.second, seed++);
+            // Bright and dark runs too, whose streaks are long and short.
+            tile = testing::filtered("Pixelize", "5", tile);
+            expect_plain_pixels("Sponge", depth, tile);
+            if (::testing::Test::HasFatalFailure()) return;
         }
     }
 }
@@ -76,11 +98,14 @@ TEST(FilterTiles, ALargeStoreWithTheStartValuesGivesThePixelsOfThePlainForm) {
     const Picture tile = noise(1000, 1000, 77);
     for (const FilterEntry& e : kFilterEntries) {
         const std::string param = text_for(e.text, values_of(e).front());
-        Surface fast = store_of(tile, false), plain = store_of(tile, false);
-        testing::run_entry(e.text, param, fast);
+        Surface plain = store_of(tile, false);
         testing::run_reference(e.text, param, plain);
-        EXPECT_TRUE(fast.snapshot().same_pixels(plain.snapshot())) << e.text;
-        EXPECT_TRUE(fast.picture().same_pixels(tile)) << e.text;
+        testing::with_each_build([&](const char* build) {
+            Surface fast = store_of(tile, false);
+            testing::run_entry(e.text, param, fast);
+            EXPECT_TRUE(fast.snapshot().same_pixels(plain.snapshot())) << e.text << ", " << build;
+            EXPECT_TRUE(fast.picture().same_pixels(tile)) << e.text;
+        });
     }
 }
 
