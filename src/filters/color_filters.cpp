@@ -59,11 +59,12 @@ void apply_colorize(Surface& store, ColorRef tint) {
 }
 
 void apply_modern(Surface& store) {
-    const ChannelTable table = channel_table([](double k) -> std::optional<double> {
+    // No parameter: the map is worked out once.
+    static const PixelMap modern = PixelMap::through(channel_table([](double k) {
         if (k > 127) return real_divide(k, 255 - k);  // fails at 255, which stays
-        return (255 - k) * k;
-    });
-    map_pixels(store, PixelMap::through(table));
+        return std::optional((255 - k) * k);
+    }));
+    map_pixels(store, modern);
 }
 
 void apply_invert(Surface& store, ChannelSelection channels) {

@@ -22,6 +22,7 @@ const std::array<std::uint8_t, 766> kGrayBySum = [] {
 }();
 
 void map_pixels(Surface& tile, const PixelMap& map) {
+    if (map.keeps_every_pixel()) return;  // the tiles stay as they are, shared or not
     tile.rewrite_tiles([&](const StoredPixel* in, StoredPixel* out, std::size_t count) {
         map.apply(in, out, count);
     });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -52,10 +51,22 @@ Position where_neon_ends(const Surface& store, const Products& product) {
     return {0, height};
 }
 
-// The columns whose neighbours both lie in the tile, for a whole brightness v below 128:
-// each channel byte v x |a - b| limited to 255, whole, and within 16 bits, so nothing rounds
-// or fails. The differences go two bytes to a 16-bit word in `pairs` (room for 2n), so that
-// the products have lanes wide enough; the top byte, whose difference is 0, is set again.
+// The brightness as a whole number w below 128 where every product a column inside the tile
+// can show is w x d limited to 255 (whole brightnesses, and ones so near 0 that every product
+// rounds to 0), for neon_inside; -1 for any other.
+int whole_brightness(const Products& product) {
+    const int w = product[1];
+    if (w < 0 || w > 127) return -1;
+    for (int d = 0; d < 256; ++d) {
+        if (product[std::size_t(d)] != std::min(w * d, 255)) return -1;
+    }
+    return w;
+}
+
+// The columns whose neighbours both lie in the tile, for such a brightness v: each channel
+// byte v x |a - b| limited to 255, which fits 16 bits. The differences go two bytes to a 16-bit
+// word in `pairs` (room for 2n), so that the products have lanes wide enough; the top byte, whose
+// difference is 0, is set again.
 [[gnu::always_inline]] inline void neon_inside_loop(const StoredPixel* __restrict in,
                                                     StoredPixel* __restrict out, std::size_t n,
                                                     std::uint16_t v,
@@ -108,15 +119,15 @@ void apply_neon(Surface& store, std::string_view brightness) {
         product[std::size_t(d)] = compose_component(*v * d);
     }
     const int width = store.width();
-    const bool whole = *v >= 0 && *v < 128 && *v == std::floor(*v);
+    const int whole = whole_brightness(product);
     std::array<std::uint16_t, 2 * kTileWidth> pairs;
     // One run of a row, columns x .. x + count - 1; `in` holds the row as it was, so the
     // reads at x + 1 and x + 2 see it before the run.
     auto neon_run = [&](int, const StoredPixel* in, StoredPixel* run, int x, int count) {
         int done = 0;
-        if (whole) {
+        if (whole >= 0) {
             done = std::clamp(width - 2 - x, 0, count);
-            neon_inside(in + x, run, std::size_t(done), std::uint16_t(*v), pairs.data());
+            neon_inside(in + x, run, std::size_t(done), std::uint16_t(whole), pairs.data());
         }
         for (; done < count; ++done) {
             const Channels d = neon_differences(in, width, x + done);

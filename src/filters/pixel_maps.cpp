@@ -57,6 +57,7 @@ PixelMap PixelMap::colorize(StoredPixel tint) {
 PixelMap PixelMap::through(const ChannelTable& table) {
     PixelMap m{Kind::Table};
     m.shuffles = true;
+    m.keeps_all = true;
     for (std::size_t k = 0; k < table.size(); ++k) {
         const int value = table[k];
         for (int channel = 0; channel < 3; ++channel) {
@@ -65,6 +66,7 @@ PixelMap PixelMap::through(const ChannelTable& table) {
         }
         m.bytes[k] = std::uint8_t(std::max(value, 0));
         if (value < 0 || (k > 2 && k < 128 && value != table[2])) m.shuffles = false;
+        if (value >= 0 && value != int(k)) m.keeps_all = false;
     }
     return m;
 }

@@ -47,6 +47,9 @@ struct PixelMap {
 
     // in[0..count) mapped into out[0..count); the two must not overlap.
     void apply(const StoredPixel* in, StoredPixel* out, std::size_t count) const;
+    // Whether every pixel keeps its colour (a table whose every channel value stays or fails),
+    // so that there is nothing to rewrite.
+    bool keeps_every_pixel() const { return kind == Kind::Table && keeps_all; }
 
     // The builds apply chooses from, for the tests to hold each against the other.
     enum class Build { Baseline, Avx2 };
@@ -66,6 +69,7 @@ struct PixelMap {
     // its values up with byte shuffles), and its values as bytes.
     bool shuffles = false;
     std::array<std::uint8_t, 256> bytes{};
+    bool keeps_all = false;
 };
 
 }  // namespace vellumar

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/cpu_builds.h"
 #include "core/number_rules.h"
 #include "filters/neighbourhood_filters.h"
 
@@ -25,10 +26,10 @@ struct StreakEnds {
         for (int level = 0; level < 256; ++level) {
             const std::optional<double> length = real_divide(level, depth);
             for (int parity = 0; parity < 2; ++parity) {
+                // Well inside the range where rounding needs no checks.
+                const double end = parity - std::clamp(length.value_or(0), -reach, reach);
                 offset[std::size_t(level)][std::size_t(parity)] =
-                    length
-                        ? int(parity - round_half_even(parity - std::clamp(*length, -reach, reach)))
-                        : 0;
+                    int(parity - round_half_even_unchecked(end));
             }
         }
     }
@@ -53,12 +54,34 @@ void streaks_up(const StoredTile& before, StoredTile& after, const StreakEnds& e
 }
 
 // out[x] := from[x] wherever level[x] is at least `least`, for a whole row in vector steps.
-void take_where(StoredPixel* __restrict out, const StoredPixel* __restrict from,
-                const std::uint32_t* __restrict level, int width, std::uint32_t least) {
+[[gnu::always_inline]] inline void take_where_loop(StoredPixel* __restrict out,
+                                                   const StoredPixel* __restrict from,
+                                                   const std::uint32_t* __restrict level, int width,
+                                                   std::uint32_t least) {
     for (int x = 0; x < width; ++x) {
         const StoredPixel take = 0u - StoredPixel(level[x] >= least);
         out[x] = (from[x] & take) | (out[x] & ~take);
     }
+}
+
+void take_where_baseline(StoredPixel* out, const StoredPixel* from, const std::uint32_t* level,
+                         int width, std::uint32_t least) {
+    take_where_loop(out, from, level, width, least);
+}
+
+#if VELLUMAR_AVX2_BUILD
+VELLUMAR_AVX2 void take_where_avx2(StoredPixel* out, const StoredPixel* from,
+                                   const std::uint32_t* level, int width, std::uint32_t least) {
+    take_where_loop(out, from, level, width, least);
+}
+#endif
+
+void take_where(StoredPixel* out, const StoredPixel* from, const std::uint32_t* level, int width,
+                std::uint32_t least) {
+#if VELLUMAR_AVX2_BUILD
+    if (use_avx2()) return take_where_avx2(out, from, level, width, least);
+#endif
+    take_where_baseline(out, from, level, width, least);
 }
 
 // The same when no streak is longer than a few rows and a longer streak never comes from a
@@ -91,12 +114,14 @@ public:
                 s.reach_ = std::max(s.reach_, length);
             }
         }
-        for (int k = 1; k <= s.reach_; ++k) {
-            for (int parity = 0; parity < 2; ++parity) {
-                std::uint32_t least = 256;
-                while (least > 0 && ends.offset[least - 1][std::size_t(parity)] >= k) --least;
-                s.least_[std::size_t(k)][std::size_t(parity)] = least;
+        for (int parity = 0; parity < 2; ++parity) {
+            int k = 1;
+            for (std::uint32_t l = 0; l < 256; ++l) {
+                for (; k <= std::min(ends.offset[l][std::size_t(parity)], s.reach_); ++k) {
+                    s.least_[std::size_t(k)][std::size_t(parity)] = l;
+                }
             }
+            for (; k <= s.reach_; ++k) s.least_[std::size_t(k)][std::size_t(parity)] = 256;
         }
         s.level_ = std::move(level);
         return s;
