@@ -65,8 +65,8 @@ int whole_brightness(const Products& product) {
 
 // The columns whose neighbours both lie in the tile, for such a brightness v: each channel
 // byte v x |a - b| limited to 255, which fits 16 bits. The differences go two bytes to a 16-bit
-// word in `pairs` (room for 2n), so that the products have lanes wide enough; the top byte, whose
-// difference is 0, is set again.
+// word in `pairs` (room for 2n), so that the products have lanes wide enough, and then into
+// out; the top byte, whose difference is 0, is set again.
 [[gnu::always_inline]] inline void neon_inside_loop(const StoredPixel* __restrict in,
                                                     StoredPixel* __restrict out, std::size_t n,
                                                     std::uint16_t v,
@@ -77,14 +77,13 @@ int whole_brightness(const Products& product) {
     for (std::size_t j = 0; j < n * sizeof(StoredPixel); ++j) {
         d[j] = std::uint8_t(std::max(a[j], b[j]) - std::min(a[j], b[j]));
     }
-    unsigned char* __restrict o = reinterpret_cast<unsigned char*>(out);
     for (std::size_t j = 0; j < 2 * n; ++j) {
-        const std::uint16_t w = pairs[j];
-        const std::uint16_t low = std::min<std::uint16_t>(std::uint16_t((w & 0xFF) * v), 255);
-        const std::uint16_t high = std::min<std::uint16_t>(std::uint16_t((w >> 8) * v), 255);
-        const std::uint16_t both = std::uint16_t(low | high << 8);
-        std::memcpy(o + 2 * j, &both, sizeof both);
+        const std::uint16_t low = std::uint16_t((pairs[j] & 0xFF) * v);
+        const std::uint16_t high = std::uint16_t((pairs[j] >> 8) * v);
+        pairs[j] = std::uint16_t(std::min<std::uint16_t>(low, 255) |
+                                 std::min<std::uint16_t>(high, 255) << 8);
     }
+    std::memcpy(out, pairs, n * sizeof(StoredPixel));
     for (std::size_t x = 0; x < n; ++x) out[x] |= kStoredOpaque;
 }
 

@@ -126,7 +126,9 @@ std::vector<MapCase> map_cases() {
                                                           : k < 128 ? 9
                                                                     : 255 - k); }},
     };
-    for (const auto& [name, step] : steps) {
+    for (const auto& named : steps) {
+        const std::string& name = named.first;
+        const auto& step = named.second;
         const ChannelTable table = channel_table(step);
         cases.push_back({"table " + name, PixelMap::through(table), [=](const Channels& c) {
                              const std::optional<double> r = step(c.red), g = step(c.green),
