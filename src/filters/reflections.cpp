@@ -36,8 +36,9 @@ void apply_reflect_right(Surface& store) {
     store.rewrite_row_runs({0, 0, m + 1, store.height()}, w - m, w,
                            [&](int, const StoredPixel* in, StoredPixel* run, int x, int count) {
                                const StoredPixel* from = in + (w - x);
-                               for (int i = 0; i < count; ++i) run[i] = from[-i];
-                               if (x == 0) run[0] = kWrittenNoColour;
+                               int i = 0;
+                               if (x == 0) run[i++] = kWrittenNoColour;
+                               for (; i < count; ++i) run[i] = from[-i];
                            });
 }
 
