@@ -154,10 +154,11 @@ public:
                              std::copy_n(out.data() + x, count, run);
                          });
     }
-    // The same without the copy in between, for rows that are copies: in[x] holds the row's
+    // The same without the row in between, for rows made of copies: in[x] holds the row's
     // pixels from read_x0 up to read_x1 as they were (clipped to the surface), and fn(int y,
     // const StoredPixel* in, StoredPixel* run, int x, int count) sets each run of the row
-    // inside the area, x .. x + count - 1, one run per tile, left to right, all of them.
+    // inside the area, x .. x + count - 1, one run per tile, left to right, all of them. fn
+    // must not read this surface either.
     template <typename Fn>
     void rewrite_row_runs(const Rect& area, int read_x0, int read_x1, Fn&& fn) {
         const Rect inside = area.intersected(bounds());

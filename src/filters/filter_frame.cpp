@@ -1,7 +1,6 @@
 #include "filters/filter_frame.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/number_rules.h"
 
@@ -12,14 +11,6 @@ int gray_of(int red, int green, int blue) {
     const int total = red + green + blue;
     return int(round_half_even(total / 3.0));
 }
-
-const std::array<std::uint8_t, 766> kGrayBySum = [] {
-    std::array<std::uint8_t, 766> table{};
-    for (int sum = 0; sum < int(table.size()); ++sum) {
-        table[std::size_t(sum)] = std::uint8_t(gray_of(sum, 0, 0));
-    }
-    return table;
-}();
 
 void map_pixels(Surface& tile, const PixelMap& map) {
     if (map.keeps_every_pixel()) return;  // the tiles stay as they are, shared or not

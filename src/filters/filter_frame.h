@@ -5,9 +5,8 @@
 //
 // The filters walk rows 0..H and columns 0..W, one beyond the tile each way, but those
 // extra steps read the no-colour value and write outside the surface. So a filter whose
-// reads and write stay at one pixel need only visit the tile, and works out its rule once
-// per channel value or grey level instead of once per pixel: same pixels, a fraction of the
-// cost (pixel_maps.h).
+// reads and write stay at one pixel need only visit the tile, one pass over its pixels as
+// they are stored (pixel_maps.h): same pixels, a fraction of the cost.
 
 #include <algorithm>
 #include <array>
@@ -57,9 +56,6 @@ inline std::optional<ColorRef> compose_rgb(double red, double green, double blue
 
 // The grey level (r + g + b) / 3, rounded; 0 for the no-colour value.
 int gray_of(int red, int green, int blue);
-
-// gray_of of each sum of a colour's three bytes (0..765): the level depends on the sum alone.
-extern const std::array<std::uint8_t, 766> kGrayBySum;
 
 // gray_of of a pixel of the tile (not the no-colour value) as stored.
 inline int gray_of_stored(StoredPixel p) {

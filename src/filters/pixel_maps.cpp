@@ -10,15 +10,6 @@
 #endif
 
 namespace vellumar {
-namespace {
-
-PixelMap of(PixelMap::Kind kind) {
-    PixelMap m;
-    m.kind = kind;
-    return m;
-}
-
-}  // namespace
 
 PixelMap PixelMap::flip(StoredPixel mask) {
     PixelMap m{Kind::Flip};
@@ -32,9 +23,9 @@ PixelMap PixelMap::fog(StoredPixel mask) {
     return m;
 }
 
-PixelMap PixelMap::burn_by_one() { return of(Kind::BurnByOne); }
+PixelMap PixelMap::burn_by_one() { return PixelMap{Kind::BurnByOne}; }
 
-PixelMap PixelMap::grey() { return of(Kind::Grey); }
+PixelMap PixelMap::grey() { return PixelMap{Kind::Grey}; }
 
 PixelMap PixelMap::channel_grey(int shift) {
     PixelMap m{Kind::ChannelGrey};
@@ -83,6 +74,10 @@ namespace {
     for (std::size_t i = 0; i < n; ++i) out[i] = in[i] ^ mask;
 }
 
+// Bytewise, k becomes max(max(k, a) - a, min(k, b) + a). With a = 30 and b = 97 that is
+// k - 30 but not below 127 for k above 127, and k + 30 but not above 127 for the others (for
+// 98..156 both terms stay at or below 127, and one of them is 127); with a = 0 and b = 255 it
+// is k, which keeps the unticked channels and the top byte.
 [[gnu::always_inline]] inline std::uint8_t fog_byte(std::uint8_t k, std::uint8_t a,
                                                     std::uint8_t b) {
     const std::uint8_t down = std::uint8_t(std::max(k, a) - a);
@@ -90,11 +85,8 @@ namespace {
     return std::max(down, up);
 }
 
-// Bytewise, k becomes max(max(k, a) - a, min(k, b) + a): with a = 30 and b = 97 that is
-// k - 30 but not below 127 for k above 127, and k + 30 but not above 127 for the others (for
-// 98..156 both terms stay at or below 127, and one of them is 127); with a = 0 and b = 255
-// it is k, which keeps the unticked channels and the top byte. A block is 16 pixels, so the
-// pattern of a and b lines up with whole vectors of any width up to 512 bits.
+// A block of 16 pixels at a time, so that the pattern of a and b over the bytes lines up with
+// whole vectors of any width up to 512 bits.
 [[gnu::always_inline]] inline void fog_pixels(const StoredPixel* __restrict in,
                                               StoredPixel* __restrict out, std::size_t n,
                                               StoredPixel mask) {

@@ -16,7 +16,6 @@ namespace {
 TEST(PixelMaps, LevelOfASumIsTheGreyLevel) {
     for (int sum = 0; sum <= 765; ++sum) {
         ASSERT_EQ(int(level_of_sum(std::uint32_t(sum))), gray_of(sum, 0, 0)) << sum;
-        ASSERT_EQ(int(kGrayBySum[std::size_t(sum)]), gray_of(sum, 0, 0)) << sum;
     }
 }
 
