@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -282,6 +283,33 @@ public:
     // another grid.
     void copy_area(int dx, int dy, const TileGrid& source, int sx, int sy, int cols, int rows);
 
+    // For a grid only one reference holds: every tile rewritten by fn(const StoredPixel* in,
+    // StoredPixel* out, std::size_t count), the tile's pixels row after row as they were and
+    // as they become. out is a new tile's and never overlaps in, so a shared tile is read
+    // where it lies instead of being copied first; fn must set all of it.
+    template <typename Fn>
+    void rewrite_tiles(Fn&& fn) {
+        for (int ty = 0; ty < tiles_y_; ++ty) {
+            for (int tx = 0; tx < tiles_x_; ++tx) {
+                Shared<Tile>& slot = writable_slot(tx, ty);
+                Shared<Tile> fresh = Tile::make(slot->width(), slot->height());
+                const Tile& old = *slot;
+                fn(old.pixels(), fresh->pixels(), std::size_t(old.width()) * old.height());
+                slot = std::move(fresh);
+            }
+        }
+    }
+
+    // For a grid only one reference holds: the rows of `area` (inside the grid) rewritten one
+    // at a time, top to bottom. For each row, in[x] first receives the pixel of each column x
+    // from read_x0 up to read_x1 (inside the grid, perhaps none) as it was; then fn(int y,
+    // const StoredPixel* in, StoredPixel* run, int x, int count) sets the row's pixels x ..
+    // x + count - 1, one run per tile the area's row crosses, left to right; it must set them
+    // all. A shared tile that the area covers whole is not copied first. fn must not read
+    // this grid.
+    template <typename Fn>
+    void rewrite_row_runs(const Rect& area, int read_x0, int read_x1, Fn&& fn);
+
 private:
     friend class Shared<TileGrid>;
     TileGrid(int width, int height);
@@ -313,6 +341,59 @@ private:
     int blocks_x_, blocks_y_;
     std::vector<Shared<TileBlock>> blocks_;
 };
+
+template <typename Fn>
+void TileGrid::rewrite_row_runs(const Rect& area, int read_x0, int read_x1, Fn&& fn) {
+    std::vector<StoredPixel> in(static_cast<std::size_t>(width_));
+    // For each tile of the band, where its rows are read and where they are written. A shared
+    // tile replaced by a new one is still read, through `kept`, until the band is done.
+    std::vector<const Tile*> from(static_cast<std::size_t>(tiles_x_));
+    std::vector<Tile*> to(from.size());
+    std::vector<Shared<Tile>> kept;
+    const int tx0 = tile_column(area.x), tx1 = tile_column(area.right() - 1);
+    const bool reads = read_x0 < read_x1;
+    const int rx0 = reads ? tile_column(read_x0) : 0, rx1 = reads ? tile_column(read_x1 - 1) : -1;
+    for (int ty = tile_row(area.y), ty1 = tile_row(area.bottom() - 1); ty <= ty1; ++ty) {
+        for (int tx = std::min(tx0, rx0); tx <= std::max(tx1, rx1); ++tx) {
+            const std::size_t i = std::size_t(tx);
+            if (tx < tx0 || tx > tx1) {
+                from[i] = &tile(tx, ty);
+                continue;
+            }
+            const Rect r = tile_rect(tx, ty);
+            Shared<Tile>& slot = writable_slot(tx, ty);
+            if (slot.unique()) {
+                from[i] = slot.get();
+            } else if (area.intersected(r) == r) {
+                kept.push_back(slot);
+                from[i] = slot.get();
+                slot = Tile::make(r.w, r.h);
+            } else {
+                slot = slot->clone();
+                from[i] = slot.get();
+            }
+            slot->uniform_ = false;
+            to[i] = slot.get();
+        }
+        const Rect band = tile_rect(0, ty);
+        for (int y = std::max(area.y, band.y), y1 = std::min(area.bottom(), band.bottom()); y < y1;
+             ++y) {
+            const int row = y - band.y;
+            for (int tx = rx0; tx <= rx1; ++tx) {
+                const int left = tx << kTileXShift;
+                const int a = std::max(read_x0, left), b = std::min(read_x1, left + kTileWidth);
+                std::copy_n(from[std::size_t(tx)]->row(row) + (a - left), b - a, in.data() + a);
+            }
+            for (int tx = tx0; tx <= tx1; ++tx) {
+                const int left = tx << kTileXShift;
+                const int a = std::max(area.x, left), b = std::min(area.right(), left + kTileWidth);
+                fn(y, static_cast<const StoredPixel*>(in.data()),
+                   to[std::size_t(tx)]->row(row) + (a - left), a, b - a);
+            }
+        }
+        kept.clear();
+    }
+}
 
 // Writes row runs into the grid that `owner` holds as TileGrid::write_runs does, remembering
 // the unshared tiles of the band of tiles it last wrote, so that a shape painted row after

@@ -132,6 +132,42 @@ public:
         writable_grid().write_runs(y, x0, x1, fn);
     }
 
+    // Whole-surface rewrites for filters, in one pass over the pixels as stored. Every pixel
+    // by fn(const StoredPixel* in, StoredPixel* out, std::size_t count), a tile's pixels at
+    // a time, as TileGrid::rewrite_tiles gives them: for rules that map each pixel alone.
+    template <typename Fn>
+    void rewrite_tiles(Fn&& fn) {
+        damage_ = bounds();
+        writable_grid().rewrite_tiles(fn);
+    }
+    // The rows of `area` (clipped to the surface), top to bottom, by fn(int y, const
+    // StoredPixel* in, StoredPixel* out): in the whole row as it was, out the row to be, of
+    // which only the columns inside the area are kept and must all be set. fn must not read
+    // this surface (a snapshot taken before can be).
+    template <typename Fn>
+    void rewrite_rows(const Rect& area, Fn&& fn) {
+        std::vector<StoredPixel> out(static_cast<std::size_t>(width_));
+        const int first = std::max(area.x, 0);  // where each row's first run starts
+        rewrite_row_runs(area, 0, width_,
+                         [&](int y, const StoredPixel* in, StoredPixel* run, int x, int count) {
+                             if (x == first) fn(y, in, out.data());
+                             std::copy_n(out.data() + x, count, run);
+                         });
+    }
+    // The same without the row in between, for rows made of copies: in[x] holds the row's
+    // pixels from read_x0 up to read_x1 as they were (clipped to the surface), and fn(int y,
+    // const StoredPixel* in, StoredPixel* run, int x, int count) sets each run of the row
+    // inside the area, x .. x + count - 1, one run per tile, left to right, all of them. fn
+    // must not read this surface either.
+    template <typename Fn>
+    void rewrite_row_runs(const Rect& area, int read_x0, int read_x1, Fn&& fn) {
+        const Rect inside = area.intersected(bounds());
+        if (inside.empty()) return;
+        damage_ = damage_.united(inside);
+        writable_grid().rewrite_row_runs(inside, std::max(read_x0, 0), std::min(read_x1, width_),
+                                         fn);
+    }
+
     // The tiles that hold the part of `area` inside the surface, for the view to draw
     // without a copy: fn(const Rect& tile, const StoredPixel* pixels), the pixels row after
     // row, tile.w to a row.

@@ -5,8 +5,8 @@
 //
 // The filters walk rows 0..H and columns 0..W, one beyond the tile each way, but those
 // extra steps read the no-colour value and write outside the surface. So a filter whose
-// reads and write stay at one pixel need only visit the tile, and does its arithmetic once
-// per channel value (a table) instead of once per pixel: same pixels, a fraction of the cost.
+// reads and write stay at one pixel need only visit the tile, one pass over its pixels as
+// they are stored (pixel_maps.h): same pixels, a fraction of the cost.
 
 #include <algorithm>
 #include <array>
@@ -17,6 +17,7 @@
 #include "core/color_ref.h"
 #include "core/number_rules.h"
 #include "core/surface.h"
+#include "filters/pixel_maps.h"
 
 namespace vellumar {
 
@@ -56,12 +57,9 @@ inline std::optional<ColorRef> compose_rgb(double red, double green, double blue
 // The grey level (r + g + b) / 3, rounded; 0 for the no-colour value.
 int gray_of(int red, int green, int blue);
 
-// gray_of of each sum of a colour's three bytes (0..765): the level depends on the sum alone.
-extern const std::array<std::uint8_t, 766> kGrayBySum;
-
-// gray_of of a colour of the tile (not the no-colour value), by table.
-inline int gray_of_color(ColorRef c) {
-    return kGrayBySum[(c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)];
+// gray_of of a pixel of the tile (not the no-colour value) as stored.
+inline int gray_of_stored(StoredPixel p) {
+    return int(level_of_sum((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF)));
 }
 
 // The boxes Cred, Cgreen, Cblue that Invert, Blur and Fog read.
@@ -70,10 +68,6 @@ struct ChannelSelection {
     bool green = true;
     bool blue = true;
 };
-
-// What each byte value of one channel becomes, already composed: 0..255, or -1 when the
-// pixel's composition fails.
-using ChannelTable = std::array<std::int16_t, 256>;
 
 // A channel's table from its arithmetic: step(k) is the new value of channel value k, or
 // nullopt when the step fails and k stays.
@@ -87,52 +81,52 @@ ChannelTable channel_table(Step step) {
     return table;
 }
 
-inline ChannelTable identity_table() {
-    return channel_table([](double k) { return std::optional<double>(k); });
+// Every pixel of the tile through `map`, in one pass over its tiles.
+void map_pixels(Surface& tile, const PixelMap& map);
+
+// The channels of a pixel as stored (pixel_tiles.h), for the filters that work on rows of
+// stored pixels: a pixel of the tile, so its split is its bytes.
+inline Channels stored_channels(StoredPixel p) {
+    return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
+}
+// Composed channels (0..255 each) as stored.
+inline StoredPixel stored_rgb(int red, int green, int blue) {
+    return kStoredOpaque | StoredPixel(red) << 16 | StoredPixel(green) << 8 | StoredPixel(blue);
 }
 
-// Every pixel of the tile through the three tables; a pixel with a failing channel keeps
-// its colour.
-void map_channels(Surface& tile, const ChannelTable& red, const ChannelTable& green,
-                  const ChannelTable& blue);
+// Pixels x .. x + count - 1 of row y of a surface or picture, as stored, into `to`.
+template <typename Image>
+void copy_stored_run(const Image& image, int y, int x, int count, StoredPixel* to) {
+    image.read_stored_row(y, x, x + count, [&](const StoredPixel* run, int at, int n) {
+        std::copy_n(run, n, to + (at - x));
+    });
+}
+// Row y whole into `to` (room for the width).
+template <typename Image>
+void read_stored_line(const Image& image, int y, StoredPixel* to) {
+    copy_stored_run(image, y, 0, image.width(), to);
+}
 
-// Which number of a pixel a level table is indexed by.
-enum class LevelKey { Sum, Red, Green, Blue };
-// Colours by level: the sum r + g + b (0..765) or one channel; kNoPixel leaves the pixel.
-using LevelTable = std::array<ColorRef, 766>;
-
-// Every pixel of the tile := table[its key], unless that is kNoPixel.
-void map_levels(Surface& tile, LevelKey key, const LevelTable& table);
-
-// The tile copied out of its surface, for filters that read their neighbours: reads outside
-// give kNoPixel and writes outside change nothing, as on the surface, and each row ends in
-// two kNoPixel columns so a row loop can read up to x + 2 unchecked.
-class TileBuffer {
+// The tile's pixels as stored, copied out of its surface for a filter that reads and writes
+// anywhere in it before the result goes back.
+class StoredTile {
 public:
-    explicit TileBuffer(const Surface& tile);
+    explicit StoredTile(const Surface& tile);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    ColorRef get(int x, int y) const { return inside(x, y) ? pixels_[index(x, y)] : kNoPixel; }
-    // As set_pixel: only the colour bits are kept.
-    void set(int x, int y, ColorRef color) {
-        if (inside(x, y)) pixels_[index(x, y)] = color & 0xFFFFFF;
+    StoredPixel* row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
+    const StoredPixel* row(int y) const {
+        return pixels_.data() + std::size_t(y) * std::size_t(width_);
     }
-    // Row y, width() pixels followed by the two kNoPixel columns (which must stay so).
-    ColorRef* row(int y) { return pixels_.data() + index(0, y); }
-    const ColorRef* row(int y) const { return pixels_.data() + index(0, y); }
 
-    // Puts the rows that differ back onto the surface.
-    void write_back(Surface& tile) const;
+    // Every pixel of `tile`, a surface of the same size, from here.
+    void write_to(Surface& tile) const;
 
 private:
-    static constexpr int kPad = 2;
-    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    std::size_t index(int x, int y) const { return std::size_t(y) * (width_ + kPad) + x; }
-
     int width_;
     int height_;
-    std::vector<ColorRef> pixels_;
+    std::vector<StoredPixel> pixels_;
 };
 
 }  // namespace vellumar

@@ -3,28 +3,109 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "core/cpu_builds.h"
 #include "core/number_rules.h"
 
 namespace vellumar {
 namespace {
 
-ColorRef pack(int red, int green, int blue) {
-    return ColorRef(red) | ColorRef(green) << 8 | ColorRef(blue) << 16;
+// Neon's composed product v x d for every difference a channel can show, -1 where it fails;
+// red reaches 256 against the no-colour value's red of -1.
+using Products = std::array<int, 257>;
+
+// The channel differences between the two right-hand neighbours of column x in a row of
+// stored pixels, which beyond the tile read as the no-colour value.
+Channels neon_differences(const StoredPixel* row, int width, int x) {
+    constexpr Channels none = split_color(kNoPixel);
+    const Channels p = x + 1 < width ? stored_channels(row[x + 1]) : none;
+    const Channels q = x + 2 < width ? stored_channels(row[x + 2]) : none;
+    return {std::abs(p.red - q.red), std::abs(p.green - q.green), std::abs(p.blue - q.blue)};
 }
 
-// (a + b) / 2 composed: a half goes up when that gives the even neighbour.
-int average(int a, int b) {
-    const int sum = a + b;
-    const int half = sum >> 1;
-    return half + (sum & half & 1);
+bool neon_fails(const Products& product, const Channels& d) {
+    return (product[std::size_t(d.red)] | product[std::size_t(d.green)] |
+            product[std::size_t(d.blue)]) < 0;
 }
 
-// The pixels inside the tile are colours, so their split is their bytes.
-int red_byte(ColorRef c) { return int(c & 0xFF); }
-int green_byte(ColorRef c) { return int(c >> 8 & 0xFF); }
-int blue_byte(ColorRef c) { return int(c >> 16); }
+// The first pixel, in the order of the walk, whose product fails: where the run ends. The
+// steps beyond the tile never fail (their differences are 0), so without a failure in the
+// tile the run ends at (0, H).
+struct Position {
+    int x, y;
+};
+Position where_neon_ends(const Surface& store, const Products& product) {
+    const int width = store.width(), height = store.height();
+    if (std::none_of(product.begin(), product.end(), [](int p) { return p < 0; })) {
+        return {0, height};
+    }
+    std::vector<StoredPixel> row(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        read_stored_line(store, y, row.data());
+        for (int x = 0; x < width; ++x) {
+            if (neon_fails(product, neon_differences(row.data(), width, x))) return {x, y};
+        }
+    }
+    return {0, height};
+}
+
+// The brightness as a whole number w below 128 where every product a column inside the tile
+// can show is w x d limited to 255 (whole brightnesses, and ones so near 0 that every product
+// rounds to 0), for neon_inside; -1 for any other.
+int whole_brightness(const Products& product) {
+    const int w = product[1];
+    if (w < 0 || w > 127) return -1;
+    for (int d = 0; d < 256; ++d) {
+        if (product[std::size_t(d)] != std::min(w * d, 255)) return -1;
+    }
+    return w;
+}
+
+// The columns whose neighbours both lie in the tile, for such a brightness v: each channel
+// byte v x |a - b| limited to 255, which fits 16 bits. The differences go two bytes to a 16-bit
+// word in `pairs` (room for 2n), so that the products have lanes wide enough, and then into
+// out; the top byte, whose difference is 0, is set again.
+[[gnu::always_inline]] inline void neon_inside_loop(const StoredPixel* __restrict in,
+                                                    StoredPixel* __restrict out, std::size_t n,
+                                                    std::uint16_t v,
+                                                    std::uint16_t* __restrict pairs) {
+    const std::uint8_t* a = reinterpret_cast<const std::uint8_t*>(in + 1);
+    const std::uint8_t* b = reinterpret_cast<const std::uint8_t*>(in + 2);
+    unsigned char* __restrict d = reinterpret_cast<unsigned char*>(pairs);
+    for (std::size_t j = 0; j < n * sizeof(StoredPixel); ++j) {
+        d[j] = std::uint8_t(std::max(a[j], b[j]) - std::min(a[j], b[j]));
+    }
+    for (std::size_t j = 0; j < 2 * n; ++j) {
+        const std::uint16_t low = std::uint16_t((pairs[j] & 0xFF) * v);
+        const std::uint16_t high = std::uint16_t((pairs[j] >> 8) * v);
+        pairs[j] = std::uint16_t(std::min<std::uint16_t>(low, 255) |
+                                 std::min<std::uint16_t>(high, 255) << 8);
+    }
+    std::memcpy(out, pairs, n * sizeof(StoredPixel));
+    for (std::size_t x = 0; x < n; ++x) out[x] |= kStoredOpaque;
+}
+
+void neon_inside_baseline(const StoredPixel* in, StoredPixel* out, std::size_t n, std::uint16_t v,
+                          std::uint16_t* pairs) {
+    neon_inside_loop(in, out, n, v, pairs);
+}
+
+#if VELLUMAR_AVX2_BUILD
+VELLUMAR_AVX2 void neon_inside_avx2(const StoredPixel* in, StoredPixel* out, std::size_t n,
+                                    std::uint16_t v, std::uint16_t* pairs) {
+    neon_inside_loop(in, out, n, v, pairs);
+}
+#endif
+
+void neon_inside(const StoredPixel* in, StoredPixel* out, std::size_t n, std::uint16_t v,
+                 std::uint16_t* pairs) {
+#if VELLUMAR_AVX2_BUILD
+    if (use_avx2()) return neon_inside_avx2(in, out, n, v, pairs);
+#endif
+    neon_inside_baseline(in, out, n, v, pairs);
+}
 
 }  // namespace
 
@@ -32,65 +113,31 @@ void apply_neon(Surface& store, std::string_view brightness) {
     // Empty or not a number: the first product fails before anything is written.
     const std::optional<double> v = parse_number(brightness);
     if (!v) return;
-    // The composed product for every difference a channel can show; red reaches 256
-    // against the no-colour value's red of -1.
-    std::array<int, 257> product{};
+    Products product{};
     for (int d = 0; d < int(product.size()); ++d) {
         product[std::size_t(d)] = compose_component(*v * d);
     }
-    TileBuffer tile(store);
-    // Only the tile's pixels matter: the steps beyond it write outside, and their
-    // difference of 0 between two no-colour values is met first in the tile's last column.
-    const int width = tile.width();
-    for (int y = 0; y < tile.height(); ++y) {
-        ColorRef* p = tile.row(y);  // reads at x + 1 and x + 2 are still as before the run
-        for (int x = 0; x < width; ++x) {
-            int dr, dg, db;
-            if (x + 2 < width) {
-                const ColorRef a = p[x + 1], b = p[x + 2];
-                dr = std::abs(red_byte(a) - red_byte(b));
-                dg = std::abs(green_byte(a) - green_byte(b));
-                db = std::abs(blue_byte(a) - blue_byte(b));
-            } else {  // the last two columns read beyond the tile
-                const Channels a = split_color(p[x + 1]), b = split_color(p[x + 2]);
-                dr = std::abs(a.red - b.red);
-                dg = std::abs(a.green - b.green);
-                db = std::abs(a.blue - b.blue);
-            }
-            const int red = product[std::size_t(dr)];
-            const int green = product[std::size_t(dg)];
-            const int blue = product[std::size_t(db)];
-            if ((red | green | blue) < 0) {
-                tile.write_back(store);  // what was written so far stays
-                return;
-            }
-            p[x] = pack(red, green, blue);
+    const int width = store.width();
+    const int whole = whole_brightness(product);
+    std::array<std::uint16_t, 2 * kTileWidth> pairs;
+    // One run of a row, columns x .. x + count - 1; `in` holds the row as it was, so the
+    // reads at x + 1 and x + 2 see it before the run.
+    auto neon_run = [&](int, const StoredPixel* in, StoredPixel* run, int x, int count) {
+        int done = 0;
+        if (whole >= 0) {
+            done = std::clamp(width - 2 - x, 0, count);
+            neon_inside(in + x, run, std::size_t(done), std::uint16_t(whole), pairs.data());
         }
-    }
-    tile.write_back(store);
-}
-
-void apply_blur(Surface& store, ChannelSelection channels) {
-    TileBuffer tile(store);
-    const int width = tile.width();
-    for (int y = 0; y < tile.height(); ++y) {
-        ColorRef* p = tile.row(y);
-        // The right sample is re-read while x < W - 3 and then keeps the pixel (W - 2, y).
-        // A tile narrower than 4 never reads it; it starts as that same pixel, so such a
-        // tile's row ends like a wider one's.
-        ColorRef right = p[std::max(width - 2, 0)];
-        // A, the pixel at x, is what the previous step wrote there (at x = 0 the pixel).
-        int red = red_byte(p[0]), green = green_byte(p[0]), blue = blue_byte(p[0]);
-        // Steps from x = W - 1 on write outside the tile.
-        for (int x = 0; x + 1 < width; ++x) {
-            if (x < width - 3) right = p[x + 2];
-            red = channels.red ? average(red, red_byte(right)) : red_byte(right);
-            green = channels.green ? average(green, green_byte(right)) : green_byte(right);
-            blue = channels.blue ? average(blue, blue_byte(right)) : blue_byte(right);
-            p[x + 1] = pack(red, green, blue);
+        for (; done < count; ++done) {
+            const Channels d = neon_differences(in, width, x + done);
+            run[done] = stored_rgb(product[std::size_t(d.red)], product[std::size_t(d.green)],
+                                   product[std::size_t(d.blue)]);
         }
-    }
-    tile.write_back(store);
+    };
+    // What was written before the first failure stays; the rest keeps its colours.
+    const Position end = where_neon_ends(store, product);
+    store.rewrite_row_runs({0, 0, width, end.y}, 0, width, neon_run);
+    store.rewrite_row_runs({0, end.y, end.x, 1}, 0, width, neon_run);
 }
 
 namespace {
@@ -133,104 +180,28 @@ void apply_pixelize(Surface& store, std::string_view value) {
     //
     // So the last block drawn over a pixel is the latest in each direction, and the result
     // is a lookup per pixel, whatever the step.
-    const TileBuffer before(store);
-    const std::vector<int> column_block = covering_blocks(before.width(), *step);
-    const std::vector<int> row_block = covering_blocks(before.height(), *step);
-    for (int y = 0; y < before.height(); ++y) {
-        const int by = row_block[std::size_t(y)];
-        if (by < 0) continue;
-        store.write_row(y, 0, before.width(), [&](ColorRef* run, int x0, int count) {
-            for (int i = 0; i < count; ++i) {
-                const int bx = column_block[std::size_t(x0 + i)];
-                if (bx >= 0) run[i] = before.get(bx + 1, by + 1);
-            }
-        });
-    }
-}
-
-namespace {
-
-// Where each grey level's streak ends, as an offset up from its pixel that depends on the
-// pixel row's parity: the end y - level / d is rounded half to even, and rounding commutes
-// with moving by an even number of rows. Levels whose division fails draw no streak, which
-// leaves the same pixels as a streak of the pixel alone in its own colour.
-struct StreakEnds {
-    std::array<std::array<int, 2>, 256> offset{};
-
-    StreakEnds(double depth, int height) {
-        // Any length past the column reaches its end; bounding it keeps the offsets small.
-        const double reach = height + 2.0;
-        for (int level = 0; level < 256; ++level) {
-            const std::optional<double> length = real_divide(level, depth);
-            for (int parity = 0; parity < 2; ++parity) {
-                offset[std::size_t(level)][std::size_t(parity)] =
-                    length
-                        ? int(parity - round_half_even(parity - std::clamp(*length, -reach, reach)))
-                        : 0;
-            }
-        }
-    }
-    int end(int level, int y) const { return y - offset[std::size_t(level)][y & 1]; }
-};
-
-// Upward streaks never reach a pixel before it is read, so each pixel ends with the colour
-// of the lowest pixel at or below it whose streak reaches it. Walking up from the bottom,
-// the rows painted so far in a column are always one run from `top` down: each streak adds
-// the rows between its end and that run, and each pixel is written once.
-void streaks_up(const TileBuffer& before, TileBuffer& after, const StreakEnds& ends) {
-    std::vector<int> top(static_cast<std::size_t>(before.width()), before.height());
-    for (int y = before.height() - 1; y >= 0; --y) {
-        const ColorRef* row = before.row(y);
-        for (int x = 0; x < before.width(); ++x) {
-            const int end = std::max(ends.end(gray_of_color(row[x]), y), 0);
-            int& painted = top[std::size_t(x)];
-            for (int r = end; r < painted; ++r) after.row(r)[x] = row[x];
-            painted = std::min(painted, end);
-        }
-    }
-}
-
-// Downward streaks run into rows not yet read: a pixel under a streak reads the streak's
-// colour, so its own streak has the same grey level, starts lower and ends at least as low.
-// The latest streak over a pixel is therefore the one from the pixel above, if that one
-// reaches it; no older streak can reach further.
-void streaks_down(TileBuffer& tile, const StreakEnds& ends) {
-    const int width = tile.width(), height = tile.height();
-    std::vector<int> reach(static_cast<std::size_t>(width), -1);
-    std::vector<ColorRef> color(static_cast<std::size_t>(width));
-    for (int y = 0; y < height; ++y) {
-        ColorRef* row = tile.row(y);
-        for (int x = 0; x < width; ++x) {
-            const std::size_t i = std::size_t(x);
-            if (reach[i] >= y) row[x] = color[i];
-            color[i] = row[x];
-            reach[i] = std::min(ends.end(gray_of_color(row[x]), y), height - 1);
-        }
-    }
-}
-
-}  // namespace
-
-void apply_sponge(Surface& store, std::string_view depth) {
-    if (depth.empty()) return;
-    // A depth that is not a number (or 0) fails every streak: the pixels stay.
-    const std::optional<double> d = parse_number(depth);
-    if (d && *d != 0) {
-        // A streak stays in its column and reads only its own pixel.
-        const StreakEnds ends(*d, store.height());
-        TileBuffer tile(store);
-        if (*d > 0) {
-            TileBuffer after = tile;
-            streaks_up(tile, after, ends);
-            after.write_back(store);
-        } else {
-            streaks_down(tile, ends);
-            tile.write_back(store);
-        }
-    }
-    // Each step sets the pen to the colour it reads, and the steps beyond the tile fail to
-    // compose: the pen ends as the last pixel read, which no later streak changes.
-    store.set_fore_color(store.get_pixel(store.width() - 1, store.height() - 1));
+    const int width = store.width(), height = store.height();
+    const std::vector<int> column_block = covering_blocks(width, *step);
+    const std::vector<int> row_block = covering_blocks(height, *step);
+    // A tile one pixel wide or high has no block whose sample lies in it; any other has every
+    // pixel under a block.
+    if (column_block[0] < 0 || row_block[0] < 0) return;
+    const Picture before = store.snapshot();
+    std::vector<StoredPixel> sample(static_cast<std::size_t>(width)), line(sample.size());
+    int line_block = -1;  // the block row that `line` holds
+    store.rewrite_row_runs(store.bounds(), 0, 0,
+                           [&](int y, const StoredPixel*, StoredPixel* run, int x, int count) {
+                               const int by = row_block[std::size_t(y)];
+                               if (by != line_block) {
+                                   read_stored_line(before, by + 1, sample.data());
+                                   for (int i = 0; i < width; ++i) {
+                                       const int from = column_block[std::size_t(i)] + 1;
+                                       line[std::size_t(i)] = sample[std::size_t(from)];
+                                   }
+                                   line_block = by;
+                               }
+                               std::copy_n(line.data() + x, count, run);
+                           });
 }
 
 }  // namespace vellumar

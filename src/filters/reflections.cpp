@@ -1,57 +1,69 @@
 #include "filters/reflections.h"
 
+#include <algorithm>
+
 #include "core/number_rules.h"
 #include "filters/filter_frame.h"
 
 namespace vellumar {
 namespace {
 
-// Half a side, halves to even: 47 gives 24, 45 gives 22.
-int half(int size) { return int(round_half_even(size / 2.0)); }
+// The steps go p = 0 .. round(S / 2) (halves to even) in order, each copying line p onto line
+// S - p or back, the line read when its step comes. Step 0 pairs the first line with the one
+// just beyond the tile. The steps 1 .. (S - 1) / 2 read lines no step has written yet; each
+// later one (the middle, or for an odd S the line past it) copies a line onto itself or
+// copies back the colour the step before wrote, and changes nothing. So a reflection copies
+// lines 1 .. half_span(S) as they were before the run.
+int half_span(int size) { return (size - 1) / 2; }
 
-// The steps in their order, each reading when its turn comes. The bounds are included, so
-// the first step pairs the tile's first column or row with the one just beyond it.
-template <typename Step>
-void reflect(Surface& store, Step step) {
-    TileBuffer tile(store);
-    step(tile, tile.width(), tile.height());
-    tile.write_back(store);
-}
+// What the no-colour value read beyond the tile becomes when written: white.
+constexpr StoredPixel kWrittenNoColour = to_stored(kNoPixel);
 
 }  // namespace
 
 void apply_reflect_left(Surface& store) {
-    reflect(store, [](TileBuffer& t, int w, int h) {
-        for (int y = 0; y <= h; ++y) {
-            for (int x = 0, hw = half(w); x <= hw; ++x) t.set(w - x, y, t.get(x, y));
-        }
-    });
+    const int w = store.width(), m = half_span(w);
+    store.rewrite_row_runs({w - m, 0, m, store.height()}, 1, m + 1,
+                           [&](int, const StoredPixel* in, StoredPixel* run, int x, int count) {
+                               const StoredPixel* from = in + (w - x);
+                               for (int i = 0; i < count; ++i) run[i] = from[-i];
+                           });
 }
 
 void apply_reflect_right(Surface& store) {
-    // Column 0 receives the no-colour value from column W, which a write keeps as white.
-    reflect(store, [](TileBuffer& t, int w, int h) {
-        for (int y = 0; y <= h; ++y) {
-            for (int x = 0, hw = half(w); x <= hw; ++x) t.set(x, y, t.get(w - x, y));
-        }
-    });
+    // Column 0 receives the no-colour value from column W.
+    const int w = store.width(), m = half_span(w);
+    store.rewrite_row_runs({0, 0, m + 1, store.height()}, w - m, w,
+                           [&](int, const StoredPixel* in, StoredPixel* run, int x, int count) {
+                               const StoredPixel* from = in + (w - x);
+                               int i = 0;
+                               if (x == 0) run[i++] = kWrittenNoColour;
+                               for (; i < count; ++i) run[i] = from[-i];
+                           });
 }
 
+// Rows: each run copied from the same columns of the row it mirrors, as it was.
 void apply_reflect_top(Surface& store) {
-    reflect(store, [](TileBuffer& t, int w, int h) {
-        for (int y = 0, hh = half(h); y <= hh; ++y) {
-            for (int x = 0; x <= w; ++x) t.set(x, h - y, t.get(x, y));
-        }
-    });
+    const int h = store.height(), m = half_span(h);
+    const Picture before = store.snapshot();
+    store.rewrite_row_runs({0, h - m, store.width(), m}, 0, 0,
+                           [&](int y, const StoredPixel*, StoredPixel* run, int x, int count) {
+                               copy_stored_run(before, h - y, x, count, run);
+                           });
 }
 
 void apply_reflect_bottom(Surface& store) {
-    // Row 0 receives the no-colour value from row H, which a write keeps as white.
-    reflect(store, [](TileBuffer& t, int w, int h) {
-        for (int y = 0, hh = half(h); y <= hh; ++y) {
-            for (int x = 0; x <= w; ++x) t.set(x, y, t.get(x, h - y));
-        }
-    });
+    // Row 0 receives the no-colour value from row H.
+    const int h = store.height(), m = half_span(h);
+    const Picture before = store.snapshot();
+    store.rewrite_row_runs({0, 0, store.width(), m + 1}, 0, 0,
+                           [&](int y, const StoredPixel*, StoredPixel* run, int x, int count) {
+                               if (y == 0) {
+                                   std::fill_n(run, count, kWrittenNoColour);
+                               } else {
+                                   copy_stored_run(before, h - y, x, count, run);
+                               }
+                           });
 }
 
 }  // namespace vellumar

@@ -58,21 +58,21 @@ TEST(FilterFrame, GreyLevelIsTheRoundedThirdOfTheSum) {
     }
 }
 
-TEST(FilterFrame, TileBufferReadsAndWritesLikeTheSurface) {
-    Surface s(3, 2);
-    s.set_pixel(2, 1, 0x123456);
-    TileBuffer t(s);
-    EXPECT_EQ(t.get(2, 1), 0x123456u);
-    EXPECT_EQ(t.get(3, 1), kNoPixel);
-    EXPECT_EQ(t.get(0, -1), kNoPixel);
-    EXPECT_EQ(t.row(0)[3], kNoPixel);  // the two columns beyond each row
-    EXPECT_EQ(t.row(0)[4], kNoPixel);
-    t.set(0, 0, kNoPixel);  // a write keeps only the colour bits
-    t.set(5, 0, colors::red);
-    t.write_back(s);
-    EXPECT_EQ(s.get_pixel(0, 0), colors::white);
-    EXPECT_EQ(s.get_pixel(2, 1), 0x123456u);
-    EXPECT_EQ(s.get_pixel(1, 0), colors::black);
+TEST(FilterFrame, StoredTileHoldsThePixelsAsStoredAndPutsThemBack) {
+    Surface s(70, 3);  // two tiles across
+    s.set_pixel(66, 2, 0x123456);
+    StoredTile t(s);
+    ASSERT_EQ(t.width(), 70);
+    ASSERT_EQ(t.height(), 3);
+    EXPECT_EQ(t.row(2)[66], to_stored(0x123456));
+    EXPECT_EQ(t.row(0)[0], to_stored(colors::black));
+    t.row(1)[69] = to_stored(colors::red);
+    t.row(0)[3] = to_stored(colors::green);
+    t.write_to(s);
+    EXPECT_EQ(s.get_pixel(69, 1), colors::red);
+    EXPECT_EQ(s.get_pixel(3, 0), colors::green);
+    EXPECT_EQ(s.get_pixel(66, 2), 0x123456u);
+    EXPECT_EQ(s.get_pixel(68, 1), colors::black);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cpu_builds.h"
 #include "filters/filter_list.h"
 #include "filters/reference_filters.h"
 #include "support/fake_ports.h"
@@ -72,6 +73,20 @@ inline void run_reference(std::string_view entry, const std::string& param, Surf
     if (entry == "Reflect Right") ref::reflect_right(s);
     if (entry == "Reflect Top") ref::reflect_top(s);
     if (entry == "Reflect Bottom") ref::reflect_bottom(s);
+}
+
+// Calls check(name) with the portable loops alone (their baseline builds) and then with the
+// vector code this processor runs; the vector code is on again afterwards, however check
+// ends.
+template <typename Check>
+void with_each_build(Check check) {
+    struct BackOn {
+        ~BackOn() { allow_vector_code(true); }
+    } back_on;
+    allow_vector_code(false);
+    check("portable");
+    allow_vector_code(true);
+    check(use_avx2() ? "AVX2" : "SSE2");
 }
 
 // A tile of one colour.
