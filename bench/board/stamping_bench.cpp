@@ -1,6 +1,6 @@
-// A press that stamps a tile on the standard board, and undo and redo, through the same
-// handlers the board's mouse events and menus call; each against one plain memcpy of the
-// board's bytes (one surface).
+// A press that stamps a tile on the board, and undo and redo, through the same handlers the
+// board's mouse events and menus call; each against one plain memcpy of the board's bytes (one
+// surface) or of the bytes a stamp is about.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include "board/stamping.h"
 #include "support/baseline.h"
 #include "support/board_rigs.h"
+#include "support/spread.h"
 
 namespace vellumar {
 namespace {
@@ -86,6 +87,50 @@ void BM_undo_then_stamp(benchmark::State& state) {
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
 BENCHMARK(BM_undo_then_stamp)->Unit(benchmark::kMicrosecond);
+
+// Stamps that wander over an opened map, each with the refresh tick's commit that follows it,
+// timed one by one in batches of 1,000: the figure is how much slower than the usual stamp
+// the slowest twentieth is (p95_x_median), which a stamp that asks the system for fresh
+// memory now and then would drive up. median_x_memcpy: the usual stamp against one memcpy of
+// the bytes a stamp is about.
+void BM_stamp_steadiness(benchmark::State& state) {
+    bench::DrawnBoardRig rig(int(state.range(0)), int(state.range(1)));
+    bench::EventTimes stamps;
+    int i = 0;
+    for (auto _ : state) {
+        for (int n = 0; n < 1000; ++n, ++i) {
+            stamps.time([&] {
+                press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
+                rig.refresh_tick();
+            });
+        }
+    }
+    const double median = stamps.quantile(0.5), p95 = stamps.quantile(0.95);
+    state.counters["median_us"] = median * 1e6;
+    state.counters["p95_us"] = p95 * 1e6;
+    state.counters["p99_us"] = stamps.quantile(0.99) * 1e6;
+    state.counters["p95_x_median"] = p95 / median;
+    state.counters["median_x_memcpy"] = median / bench::memcpy_seconds(bench::kStampBytes);
+}
+BENCHMARK(BM_stamp_steadiness)->Apply(bench::board_sizes)->Unit(benchmark::kMillisecond);
+
+// The press and the refresh tick's commit after it, timed apart: commit_x_stamp is what the
+// commit adds to the stamp (the two surfaces got the same stamp, so there is nothing to
+// compare), x_memcpy the stamp with its commit against the bytes a stamp is about.
+void BM_commit_after_stamp(benchmark::State& state) {
+    bench::DrawnBoardRig rig(int(state.range(0)), int(state.range(1)));
+    bench::EventTimes presses, commits;
+    int i = 0;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        presses.time([&] { press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context); });
+        commits.time([&] { rig.refresh_tick(); });
+        ++i;
+    }
+    bench::report_against_memcpy(state, watch, bench::kStampBytes);
+    state.counters["commit_x_stamp"] = commits.total() / presses.total();
+}
+BENCHMARK(BM_commit_after_stamp)->Apply(bench::board_sizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vellumar

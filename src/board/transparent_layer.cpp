@@ -6,12 +6,12 @@
 namespace vellumar {
 
 void stamp_transparent(Board& board, const TileSlot& slot, int x, int y, int w, int h) {
-    for (int pass = 0; pass < 2; ++pass) {
-        for (Surface* surface : {&board.mapstore, &board.map}) {
-            blit(*surface, x, y, w, h, slot.mask, 0, 0, RasterOp::SrcAnd);
-            blit(*surface, x, y, w, h, slot.store, 0, 0, RasterOp::SrcInvert);
+    draw_on_both(board.mapstore, board.map, [&](Surface& surface) {
+        for (int pass = 0; pass < 2; ++pass) {
+            blit(surface, x, y, w, h, slot.mask, 0, 0, RasterOp::SrcAnd);
+            blit(surface, x, y, w, h, slot.store, 0, 0, RasterOp::SrcInvert);
         }
-    }
+    });
 }
 
 bool switch_to_opaque(LayerSwitchContext& c) {

@@ -206,6 +206,13 @@ Rect Surface::take_damage() {
     return damage;
 }
 
+bool Surface::draws_like(const Surface& other) const {
+    return drawing_ == other.drawing_ && back_color_ == other.back_color_ &&
+           fore_color_ == other.fore_color_ && fill_color_ == other.fill_color_ &&
+           fill_style_ == other.fill_style_ && draw_width_ == other.draw_width_ &&
+           draw_mode_ == other.draw_mode_;
+}
+
 const void* Surface::storage_at(int x, int y) const {
     if (!bounds().contains(x, y)) return nullptr;
     return &drawing_->tile_at(x, y);
