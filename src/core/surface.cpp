@@ -112,8 +112,35 @@ void Surface::draw_point(int x, int y, ColorRef color) {
 }
 
 void Surface::draw_line(int x1, int y1, int x2, int y2, std::optional<ColorRef> color) {
-    paint_spans(*this, line_spans(bounds(), x1, y1, x2, y2, draw_width_),
-                color.value_or(fore_color_), draw_mode_);
+    if (draw_width_ > 1) {
+        paint_spans(*this, line_spans(bounds(), x1, y1, x2, y2, draw_width_),
+                    color.value_or(fore_color_), draw_mode_);
+        return;
+    }
+    // The thin line's runs share no pixel, so they are painted as the walk finds them,
+    // without the sorting and merging of a pixel set; the damage is the box they fill.
+    const RunPainter pen(color.value_or(fore_color_), draw_mode_);
+    TileRowWriter writer(drawing_);
+    int left = width_, right = -1, top = height_, bottom = -1;
+    auto take_in = [&](int x0, int y0, int x1, int y1) {
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+        top = std::min(top, y0);
+        bottom = std::max(bottom, y1);
+    };
+    thin_line_runs(
+        bounds(), x1, y1, x2, y2,
+        [&](int y, int a, int b) {
+            pen.paint(writer, y, a, b);
+            take_in(a, y, b, y);
+        },
+        [&](int x, int a, int b) {
+            pen.paint_column(writer, x, a, b);
+            take_in(x, a, x, b);
+        });
+    if (right >= left) {
+        damage_ = damage_.united({left, top, right - left + 1, bottom - top + 1});
+    }
 }
 
 void Surface::draw_box(int x1, int y1, int x2, int y2, std::optional<ColorRef> color, bool filled) {
