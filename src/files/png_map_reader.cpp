@@ -146,8 +146,11 @@ public:
                 }
                 if (interlaced && !PNG_ROW_IN_INTERLACE_PASS(y, pass)) continue;
                 picture.write_row(y, [&](StoredPixel* run, int x0, int count) {
-                    int x = x0;
-                    if (step > 1) x += ((first - x0) % step + step) % step;
+                    if (step == 1) {
+                        convert(row.data(), x0, count, run);
+                        return;
+                    }
+                    int x = x0 + ((first - x0) % step + step) % step;
                     for (; x < x0 + count; x += step) run[x - x0] = pixel(row.data(), x);
                 });
             }
@@ -203,6 +206,21 @@ private:
         if (png_get_rowbytes(png_, info_) != std::size_t(width_) * per_pixel) {
             std::snprintf(failure_.text, sizeof failure_.text, "its rows are of an unknown kind");
             fail_damaged();
+        }
+    }
+
+    // Pixels x0 .. x0 + count - 1 of a row, a loop for each layout.
+    void convert(const std::uint8_t* row, int x0, int count, StoredPixel* out) const {
+        if (layout_ == Layout::Indexed) {
+            const std::uint8_t* p = row + x0;
+            for (int i = 0; i < count; ++i) out[i] = palette_[p[i]];
+            return;
+        }
+        const std::uint8_t* p = row + 4 * std::size_t(x0);
+        for (int i = 0; i < count; ++i, p += 4) {
+            std::uint32_t v;
+            std::memcpy(&v, p, 4);  // B, G, R, A: the stored order, alpha on top
+            out[i] = (v >> 24) < 128 ? to_stored(colors::black) : v | kStoredOpaque;
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -34,8 +35,20 @@ inline std::size_t png_row_bytes(const PngSpec& spec) {
     return (std::size_t(spec.width) * std::size_t(channels * spec.bit_depth) + 7) / 8;
 }
 
-// False when libpng refuses the spec.
+// False when libpng refuses the spec. The rows come from row(y, bytes) when given, one at a
+// time, so that a large image needs no buffer of its own; otherwise from spec.rows.
+template <typename Row>
+bool write_png_rows(const std::string& path, const PngSpec& spec, Row&& row);
+
 inline bool write_png(const std::string& path, const PngSpec& spec) {
+    const std::size_t stride = png_row_bytes(spec);
+    return write_png_rows(path, spec, [&](int y, std::uint8_t* bytes) {
+        std::copy_n(spec.rows.data() + stride * std::size_t(y), stride, bytes);
+    });
+}
+
+template <typename Row>
+bool write_png_rows(const std::string& path, const PngSpec& spec, Row&& row) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -59,12 +72,14 @@ inline bool write_png(const std::string& path, const PngSpec& spec) {
         png_set_tRNS(png, info, nullptr, 0, &color);
     }
     png_write_info(png, info);
-    const std::size_t stride = png_row_bytes(spec);
-    std::vector<png_bytep> rows(std::size_t(spec.height));
-    for (int y = 0; y < spec.height; ++y) {
-        rows[std::size_t(y)] = const_cast<png_bytep>(spec.rows.data() + stride * std::size_t(y));
+    const int passes = png_set_interlace_handling(png);
+    std::vector<std::uint8_t> bytes(png_row_bytes(spec));
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < spec.height; ++y) {
+            row(y, bytes.data());
+            png_write_row(png, bytes.data());
+        }
     }
-    png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(file) == 0;
