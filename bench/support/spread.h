@@ -17,8 +17,10 @@ public:
         const auto start = std::chrono::steady_clock::now();
         fn();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        seconds_.push_back(took.count());
+        add(took.count());
     }
+    // An event timed elsewhere.
+    void add(double seconds) { seconds_.push_back(seconds); }
 
     std::size_t count() const { return seconds_.size(); }
     double total() const {
