@@ -118,29 +118,34 @@ void Surface::draw_line(int x1, int y1, int x2, int y2, std::optional<ColorRef> 
         return;
     }
     // The thin line's runs share no pixel, so they are painted as the walk finds them,
-    // without the sorting and merging of a pixel set; the damage is the box they fill.
+    // without the sorting and merging of a pixel set. The damage is the box they fill, recorded
+    // however the painting ends.
+    struct Painted {
+        Rect& damage;
+        int left, right = -1, top, bottom = -1;
+        void take_in(int x0, int y0, int x1, int y1) {
+            left = std::min(left, x0);
+            right = std::max(right, x1);
+            top = std::min(top, y0);
+            bottom = std::max(bottom, y1);
+        }
+        ~Painted() {
+            if (right >= left)
+                damage = damage.united({left, top, right - left + 1, bottom - top + 1});
+        }
+    } painted{damage_, width_, -1, height_, -1};
     const RunPainter pen(color.value_or(fore_color_), draw_mode_);
     TileRowWriter writer(drawing_);
-    int left = width_, right = -1, top = height_, bottom = -1;
-    auto take_in = [&](int x0, int y0, int x1, int y1) {
-        left = std::min(left, x0);
-        right = std::max(right, x1);
-        top = std::min(top, y0);
-        bottom = std::max(bottom, y1);
-    };
     thin_line_runs(
         bounds(), x1, y1, x2, y2,
         [&](int y, int a, int b) {
             pen.paint(writer, y, a, b);
-            take_in(a, y, b, y);
+            painted.take_in(a, y, b, y);
         },
         [&](int x, int a, int b) {
             pen.paint_column(writer, x, a, b);
-            take_in(x, a, x, b);
+            painted.take_in(x, a, x, b);
         });
-    if (right >= left) {
-        damage_ = damage_.united({left, top, right - left + 1, bottom - top + 1});
-    }
 }
 
 void Surface::draw_box(int x1, int y1, int x2, int y2, std::optional<ColorRef> color, bool filled) {
