@@ -333,7 +333,7 @@ Picture decode_uncompressed(const Layout& layout, Rows& rows) {
             return kStoredOpaque | p[0] | (StoredPixel(p[1]) << 8) | (StoredPixel(p[2]) << 16);
         };
         const int y = int(picture_row(layout, r));
-        picture.write_row(y, [&](StoredPixel* dst, int x0, int count) {
+        auto decode = [&](StoredPixel* dst, int x0, int count) {
             const std::size_t first = std::size_t(x0);
             switch (layout.bpp) {
                 case 1:
@@ -372,7 +372,17 @@ Picture decode_uncompressed(const Layout& layout, Rows& rows) {
                     break;
                 }
             }
-        });
+        };
+        // A row of whole bytes a pixel that repeats its first pixel is all one colour.
+        const std::size_t bytes = std::size_t(layout.bpp) / 8;
+        if (bytes > 0 &&
+            std::memcmp(src, src + bytes, (std::size_t(layout.width) - 1) * bytes) == 0) {
+            StoredPixel pixel = 0;
+            decode(&pixel, 0, 1);
+            picture.write_uniform_row(y, pixel);
+        } else {
+            picture.write_row(y, decode);
+        }
     }
     return picture.finish();
 }

@@ -46,6 +46,10 @@ public:
         if (rows_ == Rows::Whole && band.open && --band.rows_left == 0) close(ty);
     }
 
+    // Row y all of one pixel, with Rows::Whole. A band whose rows all come so, in one colour,
+    // never holds tiles of its own: it becomes fills at once, as a map's empty sky does.
+    void write_uniform_row(int y, StoredPixel pixel);
+
     // The picture, every band looked over.
     Picture finish();
 
@@ -55,16 +59,23 @@ private:
         bool closed = false;
         int rows_left = 0;
         std::vector<Tile*> tiles;  // while open: its fresh tiles, which the grid holds
+        // Before it opens: the rows that came all of one pixel, all of `uniform`.
+        std::uint64_t uniform_rows = 0;
+        StoredPixel uniform = 0;
     };
+    static_assert(kTileHeight <= 64, "a band's rows fit a 64-bit mask");
 
     Band& band_at(int ty) {
         Band& band = bands_[std::size_t(ty)];
         if (!band.open && !band.closed) open(ty);
         return band;
     }
+    // Gives the band tiles of its own, with the uniform rows that came before in them.
     void open(int ty);
     // Puts a shared fill in place of each tile of the band that is all one colour.
     void close(int ty);
+    // The fill of that size and colour the picture shares, made the first time it is asked for.
+    Shared<Tile> fill(int width, int height, StoredPixel pixel);
 
     Shared<TileGrid> grid_;
     Rows rows_;

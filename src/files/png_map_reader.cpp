@@ -145,6 +145,10 @@ public:
                     fail_damaged();
                 }
                 if (interlaced && !PNG_ROW_IN_INTERLACE_PASS(y, pass)) continue;
+                if (!interlaced && uniform(row.data())) {
+                    picture.write_uniform_row(y, pixel(row.data(), 0));
+                    continue;
+                }
                 picture.write_row(y, [&](StoredPixel* run, int x0, int count) {
                     if (step == 1) {
                         convert(row.data(), x0, count, run);
@@ -207,6 +211,12 @@ private:
             std::snprintf(failure_.text, sizeof failure_.text, "its rows are of an unknown kind");
             fail_damaged();
         }
+    }
+
+    // Whether the row repeats its first pixel all along.
+    bool uniform(const std::uint8_t* row) const {
+        const std::size_t bytes = layout_ == Layout::Indexed ? 1 : 4;
+        return std::memcmp(row, row + bytes, (std::size_t(width_) - 1) * bytes) == 0;
     }
 
     // Pixels x0 .. x0 + count - 1 of a row, a loop for each layout.

@@ -28,19 +28,26 @@ TEST(PictureBuilder, RowsInAnyBandOrderGiveTheirPixelsAndOneColourTilesShareAFil
     struct Case {
         std::string name;
         PictureBuilder::Rows rows;
-        std::vector<int> order;  // the rows in the order they are written
-    } cases[] = {{"top down", PictureBuilder::Rows::Whole, {}},
-                 {"bottom up", PictureBuilder::Rows::Whole, {}},
-                 {"in parts, every fourth row first", PictureBuilder::Rows::InParts, {}}};
-    for (int y = 0; y < h; ++y) cases[0].order.push_back(y);
-    for (int y = h; y-- > 0;) cases[1].order.push_back(y);
+        bool tells_uniform_rows;  // rows all of one pixel come as such
+        std::vector<int> order;   // the rows in the order they are written
+    } cases[] = {{"top down", PictureBuilder::Rows::Whole, false, {}},
+                 {"bottom up", PictureBuilder::Rows::Whole, false, {}},
+                 {"top down, one-colour rows told", PictureBuilder::Rows::Whole, true, {}},
+                 {"bottom up, one-colour rows told", PictureBuilder::Rows::Whole, true, {}},
+                 {"in parts, every fourth row first", PictureBuilder::Rows::InParts, false, {}}};
+    for (int y = 0; y < h; ++y) cases[0].order.push_back(y), cases[2].order.push_back(y);
+    for (int y = h; y-- > 0;) cases[1].order.push_back(y), cases[3].order.push_back(y);
     for (int start = 0; start < 4; ++start) {
-        for (int y = start; y < h; y += 4) cases[2].order.push_back(y);
+        for (int y = start; y < h; y += 4) cases[4].order.push_back(y);
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PictureBuilder builder(w, h, c.rows);
         for (int y : c.order) {
+            if (c.tells_uniform_rows && y != 70 && y < 190) {
+                builder.write_uniform_row(y, to_stored(colors::white));
+                continue;
+            }
             builder.write_row(y, [&](StoredPixel* run, int x0, int count) {
                 for (int i = 0; i < count; ++i) run[i] = to_stored(pattern_at(noise, x0 + i, y));
             });
@@ -60,6 +67,26 @@ TEST(PictureBuilder, RowsInAnyBandOrderGiveTheirPixelsAndOneColourTilesShareAFil
         EXPECT_NE(picture.storage_at(0, 0), picture.storage_at(199, 0));
         EXPECT_EQ(picture.storage_at(199, 0), picture.storage_at(199, 64));
     }
+}
+
+// Bands of one-colour rows: one colour throughout becomes fills without tiles of its own;
+// rows of two colours, or a row of many after them, give tiles that hold what the rows said.
+TEST(PictureBuilder, OneColourRowsMakeFillsOrTilesAsTheyCome) {
+    const StoredPixel red = to_stored(colors::red), blue = to_stored(colors::blue);
+    PictureBuilder builder(200, 192, PictureBuilder::Rows::Whole);
+    for (int y = 0; y < 64; ++y) builder.write_uniform_row(y, red);
+    for (int y = 64; y < 128; ++y) builder.write_uniform_row(y, y < 100 ? red : blue);
+    for (int y = 128; y < 191; ++y) builder.write_uniform_row(y, blue);
+    builder.write_row(191, [](StoredPixel* run, int x0, int count) {
+        for (int i = 0; i < count; ++i) run[i] = to_stored(ColorRef(x0 + i));
+    });
+    const Picture picture = builder.finish();
+    for (int y : {0, 63, 64, 99}) EXPECT_EQ(picture.at(50, y), colors::red) << y;
+    for (int y : {100, 127, 128, 190}) EXPECT_EQ(picture.at(50, y), colors::blue) << y;
+    EXPECT_EQ(picture.at(50, 191), ColorRef(50));
+    EXPECT_EQ(picture.storage_at(0, 0), picture.storage_at(64, 0));
+    EXPECT_NE(picture.storage_at(0, 64), picture.storage_at(64, 64));
+    EXPECT_NE(picture.storage_at(0, 128), picture.storage_at(64, 128));
 }
 
 // A band no row reached is black, and costs one fill.
