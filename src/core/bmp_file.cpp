@@ -321,10 +321,12 @@ Picture decode_uncompressed(const Layout& layout, Rows& rows) {
     };
     PictureBuilder picture(layout.width, layout.height, PictureBuilder::Rows::Whole);
     for (std::size_t r = 0; r < std::size_t(layout.height); ++r) {
-        const auto [src, end] = rows.row(r);
+        const std::pair<const std::uint8_t*, const std::uint8_t*> in = rows.row(r);
+        const std::uint8_t* src = in.first;
+        const std::uint8_t* end = in.second;
         // B, G, R in the file is the stored order already: four bytes read at once, less the
         // next pixel's first, wherever the bytes in hand go on for a byte more.
-        auto bgr = [end = end](const std::uint8_t* p) {
+        auto bgr = [end](const std::uint8_t* p) {
             if (end - p >= 4) {
                 std::uint32_t v;
                 std::memcpy(&v, p, 4);
