@@ -24,31 +24,11 @@
 namespace vellumar {
 namespace {
 
-// A 48 x 48 stamp and the tiles of storage that it can cross (four of 64 x 64).
-constexpr std::size_t kStampTiles = std::size_t((47 + kTileWidth - 1) / kTileWidth + 1) *
-                                    std::size_t((47 + kTileHeight - 1) / kTileHeight + 1);
-constexpr std::size_t kStampBytes =
-    48 * 48 * 4 + kStampTiles * std::size_t(kTileWidth) * kTileHeight * 4;
 constexpr int kBoxWidth = 800, kBoxHeight = 500;
 
-// Everything a press on the board touches, on a board of the given size drawn all over.
-struct BoardRig : bench::PressRig {
-    BoardRig(int width, int height) {
-        const Picture picture = bench::landscape(width, height);
-        board.mapstore.set_picture(picture);
-        board.map.set_picture(picture);
-        board.map.take_damage();
-    }
-    int width() const { return board.map.width(); }
-    int height() const { return board.map.height(); }
-    // Presses that wander over the whole board, as the mouse does.
-    float x(int i) const { return float((std::int64_t(i) * 2053) % (width() - 48)); }
-    float y(int i) const { return float((std::int64_t(i) * 1151) % (height() - 48)); }
-};
-
-void board_sizes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"w", "h"})->Args({1924, 700})->Args({8192, 4096});
-}
+using BoardRig = bench::DrawnBoardRig;
+using bench::board_sizes;
+using bench::kStampBytes;
 
 // A press that stamps the left tile, then the refresh tick's commit.
 void BM_board_stamp_and_commit(benchmark::State& state) {

@@ -1,13 +1,18 @@
-// A press that stamps a tile on the standard board, and undo and redo, through the same
-// handlers the board's mouse events and menus call; each against one plain memcpy of the
-// board's bytes (one surface).
+// A press that stamps a tile on the board, and undo and redo, through the same handlers the
+// board's mouse events and menus call; each against one plain memcpy of the board's bytes (one
+// surface) or of the bytes a stamp is about.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
 
 #include "board/new_board.h"
 #include "board/stamping.h"
 #include "support/baseline.h"
 #include "support/board_rigs.h"
+#include "support/spread.h"
 
 namespace vellumar {
 namespace {
@@ -86,6 +91,70 @@ void BM_undo_then_stamp(benchmark::State& state) {
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
 BENCHMARK(BM_undo_then_stamp)->Unit(benchmark::kMicrosecond);
+
+// Stamps that wander over an opened map, each with the refresh tick's commit that follows it,
+// timed one by one in batches of 1,000: how much slower than the usual stamp the slowest
+// twentieth is (p95_x_median), which a stamp that asks the system for fresh memory now and then
+// drives up. A stamp on the 48-pixel grid crosses one, two or four tiles of storage (64 pixels
+// a side) and copies each, so the three kinds differ by their copies: same_tiles_p95_x_median
+// is the same figure within each kind, the worst of the three. median_x_memcpy: the usual stamp
+// against one memcpy of the bytes a stamp is about.
+void BM_stamp_steadiness(benchmark::State& state) {
+    bench::DrawnBoardRig rig(int(state.range(0)), int(state.range(1)));
+    bench::EventTimes stamps;
+    std::map<int, bench::EventTimes> by_tiles;
+    auto tiles_crossed = [&](int i) {
+        const Point corner = stamp_corner(rig.editor, rig.x(i), rig.y(i));
+        auto across = [](int from, int side) {
+            const int last = std::min(from + 48, side) - 1;
+            return TileGrid::tile_column(last) - TileGrid::tile_column(from) + 1;
+        };
+        return across(corner.x, rig.width()) * across(corner.y, rig.height());
+    };
+    int i = 0;
+    for (auto _ : state) {
+        for (int n = 0; n < 1000; ++n, ++i) {
+            const int tiles = tiles_crossed(i);
+            const auto start = std::chrono::steady_clock::now();
+            press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
+            rig.refresh_tick();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            stamps.add(took.count());
+            by_tiles[tiles].add(took.count());
+        }
+    }
+    const double median = stamps.quantile(0.5), p95 = stamps.quantile(0.95);
+    double worst_within = 0;
+    for (const auto& [tiles, times] : by_tiles) {
+        worst_within = std::max(worst_within, times.quantile(0.95) / times.quantile(0.5));
+    }
+    state.counters["median_us"] = median * 1e6;
+    state.counters["p95_us"] = p95 * 1e6;
+    state.counters["p99_us"] = stamps.quantile(0.99) * 1e6;
+    state.counters["max_us"] = stamps.quantile(1.0) * 1e6;
+    state.counters["p95_x_median"] = p95 / median;
+    state.counters["same_tiles_p95_x_median"] = worst_within;
+    state.counters["median_x_memcpy"] = median / bench::memcpy_seconds(bench::kStampBytes);
+}
+BENCHMARK(BM_stamp_steadiness)->Apply(bench::board_sizes)->Unit(benchmark::kMillisecond);
+
+// The press and the refresh tick's commit after it, timed apart: commit_x_stamp is what the
+// commit adds to the stamp (the two surfaces got the same stamp, so there is nothing to
+// compare), x_memcpy the stamp with its commit against the bytes a stamp is about.
+void BM_commit_after_stamp(benchmark::State& state) {
+    bench::DrawnBoardRig rig(int(state.range(0)), int(state.range(1)));
+    bench::EventTimes presses, commits;
+    int i = 0;
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        presses.time([&] { press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context); });
+        commits.time([&] { rig.refresh_tick(); });
+        ++i;
+    }
+    bench::report_against_memcpy(state, watch, bench::kStampBytes);
+    state.counters["commit_x_stamp"] = commits.total() / presses.total();
+}
+BENCHMARK(BM_commit_after_stamp)->Apply(bench::board_sizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vellumar

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "paint/paint_mode.h"
@@ -12,6 +13,7 @@
 #include "paint/paint_strokes.h"
 #include "support/baseline.h"
 #include "support/board_rigs.h"
+#include "support/opencv_yardsticks.h"
 
 namespace vellumar {
 namespace {
@@ -68,17 +70,23 @@ std::vector<PointF> zigzag() {
 
 constexpr PointF kCentre{962, 350};
 
-// A black board with the flood fill chosen. Each press at the centre fills the whole board
-// with the other of two colours, so that every fill covers it all.
+// A board with the flood fill chosen. Each press fills the region under `at` with the other
+// of two colours, so that every fill covers the same region.
 struct FloodBoard : PaintBoard {
+    PointF at;
     int presses = 0;
-    FloodBoard() : PaintBoard(BoardType::BlackNoGrid) {
+    FloodBoard(BoardType type, PointF where) : PaintBoard(type), at(where) {
         select_tool(int(PaintTool::FloodFill), context);
     }
     void press() {
         const ColorRef colours[2] = {colors::yellow, colors::black};
         editor.paint_color_left = colours[presses++ % 2];
-        paint_mouse_down(MouseButton::Left, kCentre.x, kCentre.y, context);
+        paint_mouse_down(MouseButton::Left, at.x, at.y, context);
+    }
+    // The same fill by OpenCV, on the same pixels.
+    std::optional<double> opencv_seconds() const {
+        return bench::opencv_flood_fill_seconds(board.mapstore.snapshot(), int(at.x), int(at.y),
+                                                colors::yellow);
     }
 };
 
@@ -154,25 +162,32 @@ void BM_release_filled_rectangle_800x500(benchmark::State& state) {
 }
 BENCHMARK(BM_release_filled_rectangle_800x500)->Unit(benchmark::kMicrosecond);
 
-// A press that flood-fills the whole board, right after the refresh tick's commit as in
-// the editor, so it includes leaving the committed pixels on both surfaces. The release and
-// the tick are untimed.
-void BM_flood_fill_whole_board(benchmark::State& state) {
-    FloodBoard rig;
+// A press that flood-fills a region, right after the refresh tick's commit as in the editor:
+// Map is filled and Mapstore takes its tiles. The release and the tick are untimed.
+// x_opencv: against one cv::floodFill of the same region of the same pixels, where OpenCV is
+// built in.
+void BM_flood_fill(benchmark::State& state, BoardType type, PointF at) {
+    FloodBoard rig(type, at);
     bench::Stopwatch watch;
     for (auto _ : state) {
         rig.press();
         bench::UntimedScope untimed(state, watch);
-        rig.release_and_tick(kCentre);
+        rig.release_and_tick(at);
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
+    bench::report_against(state, watch, "x_opencv", rig.opencv_seconds());
 }
-BENCHMARK(BM_flood_fill_whole_board)->Unit(benchmark::kMicrosecond);
+// All of a black board's 341 tiles.
+BENCHMARK_CAPTURE(BM_flood_fill, whole_board, BoardType::BlackNoGrid, kCentre)
+    ->Unit(benchmark::kMicrosecond);
+// One cell of the grid that a new board shows.
+BENCHMARK_CAPTURE(BM_flood_fill, grid_cell, BoardType::BlackGrid, {970, 340})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same fill on surfaces that already left the committed pixels (a second fill before
 // the tick), which shows the share of the copies above.
 void BM_flood_fill_whole_board_detached(benchmark::State& state) {
-    FloodBoard rig;
+    FloodBoard rig(BoardType::BlackNoGrid, kCentre);
     // The first fill copies every tile of both surfaces out of the commit; a pixel set on
     // each would copy only the one tile it falls in.
     rig.press();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace vellumar::bench {
@@ -76,6 +77,13 @@ inline void report_against_memcpy(benchmark::State& state, const Stopwatch& watc
         cached_seconds = memcpy_seconds(bytes);
     }
     state.counters["x_memcpy"] = per_iteration / cached_seconds;
+}
+
+// Adds the counter `name`: the loop's time per iteration over `seconds`, the time of a
+// reference operation measured in the same run (nothing when there is none).
+inline void report_against(benchmark::State& state, const Stopwatch& watch, const char* name,
+                           std::optional<double> seconds) {
+    if (seconds) state.counters[name] = watch.seconds_per_iteration(state) / *seconds;
 }
 
 // Adds the counter ns_per_pixel (or the name given): the loop's time per iteration spread

@@ -43,8 +43,9 @@ PressResult press_on_board(MouseButton button, float x, float y, PressContext& c
     bool stamping_button = button == MouseButton::Left || button == MouseButton::Right;
     int w = c.editor.tile_width, h = c.editor.tile_height;
     auto stamp = [&](const Surface& source) {
-        blit(c.board.map, corner.x, corner.y, w, h, source, 0, 0, RasterOp::SrcCopy);
-        blit(c.board.mapstore, corner.x, corner.y, w, h, source, 0, 0, RasterOp::SrcCopy);
+        draw_on_both(c.board.map, c.board.mapstore, [&](Surface& s) {
+            blit(s, corner.x, corner.y, w, h, source, 0, 0, RasterOp::SrcCopy);
+        });
     };
     if (c.editor.delete_mode && stamping_button) {
         c.sound.play_cue("right.wav");

@@ -73,8 +73,8 @@ void stamp_transparent(Board& board, const TileSlot& slot, ColorRef trans_color,
     if (w <= 0 || h <= 0) return;
     std::vector<StoredPixel> pixels;
     if (!tile_pixels(slot, trans_color, w, h, pixels)) return;
-    lay_down(board.map, pixels, x, y, w, h);
-    lay_down(board.mapstore, pixels, x, y, w, h);
+    draw_on_both(board.map, board.mapstore,
+                 [&](Surface& surface) { lay_down(surface, pixels, x, y, w, h); });
 }
 
 bool switch_to_opaque(LayerSwitchContext& c) {

@@ -9,10 +9,12 @@
 #include <new>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "core/file_bytes.h"
 #include "core/file_replace.h"
 #include "core/little_endian.h"
+#include "core/picture_builder.h"
 
 namespace vellumar {
 
@@ -135,8 +137,10 @@ void check_dimensions(std::int64_t width, std::int64_t height, const BmpLimits& 
     }
 }
 
-// Reads the headers and the colour table. Every offset is checked against the buffer here.
-Layout read_layout(std::span<const std::uint8_t> bytes, const BmpLimits& limits) {
+// Reads the headers and the colour table from the file's first bytes, which hold them whole
+// when the file does; file_size is the whole file's. Every offset is checked here.
+Layout read_layout(std::span<const std::uint8_t> bytes, std::uintmax_t file_size,
+                   const BmpLimits& limits) {
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') fail("The file is not a bitmap.");
     if (bytes.size() < kFileHeaderSize + 4) fail_damaged("its header is cut short");
 
@@ -214,7 +218,7 @@ Layout read_layout(std::span<const std::uint8_t> bytes, const BmpLimits& limits)
     if (layout.pixels_at < h + header_size) {
         fail_damaged("its pixel data is said to start inside its header");
     }
-    if (layout.pixels_at >= bytes.size()) {
+    if (layout.pixels_at >= file_size) {
         fail_damaged("its pixel data starts beyond the end of the file");
     }
     return layout;
@@ -237,39 +241,101 @@ std::size_t row_stride(const Layout& layout) {
     return (std::size_t(layout.width) * std::size_t(layout.bpp) + 31) / 32 * 4;
 }
 
-void check_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layout) {
-    // The last row's padding is often left off; its pixels are not.
-    const std::size_t last_row = (std::size_t(layout.width) * std::size_t(layout.bpp) + 7) / 8;
-    const std::size_t needed = row_stride(layout) * (std::size_t(layout.height) - 1) + last_row;
-    if (bytes.size() - layout.pixels_at < needed) fail_damaged("its pixel data is cut short");
+// The bytes of the last row's pixels: its padding is often left off, its pixels are not.
+std::size_t last_row_bytes(const Layout& layout) {
+    return (std::size_t(layout.width) * std::size_t(layout.bpp) + 7) / 8;
 }
+
+void check_uncompressed(std::uintmax_t file_size, const Layout& layout) {
+    const std::size_t needed =
+        row_stride(layout) * (std::size_t(layout.height) - 1) + last_row_bytes(layout);
+    if (file_size - layout.pixels_at < needed) fail_damaged("its pixel data is cut short");
+}
+
+// The pixel rows of a bitmap in memory.
+class RowsInMemory {
+public:
+    RowsInMemory(std::span<const std::uint8_t> bytes, const Layout& layout)
+        : bytes_(bytes), layout_(layout), stride_(row_stride(layout)) {}
+    // File row r (in file order, the first the bottom one of a bottom-up bitmap), and where the
+    // bytes in hand end.
+    std::pair<const std::uint8_t*, const std::uint8_t*> row(std::size_t r) {
+        return {bytes_.data() + layout_.pixels_at + r * stride_, bytes_.data() + bytes_.size()};
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    const Layout& layout_;
+    std::size_t stride_;
+};
+
+// The pixel rows of a bitmap file, read as they are asked for, in order, a megabyte or so at a
+// time: the decoder holds only those in hand.
+class RowsFromFile {
+public:
+    RowsFromFile(FileReader& file, const Layout& layout)
+        : file_(file),
+          layout_(layout),
+          stride_(row_stride(layout)),
+          chunk_rows_(std::max<std::size_t>(1, (std::size_t(1) << 20) / stride_)) {
+        if (const int error = file_.seek(layout.pixels_at); error != 0) fail_reading(error);
+    }
+    std::pair<const std::uint8_t*, const std::uint8_t*> row(std::size_t r) {
+        if (r >= first_ + count_) load(r);
+        return {buffer_.data() + (r - first_) * stride_, buffer_.data() + held_};
+    }
+
+private:
+    [[noreturn]] static void fail_reading(int error) {
+        fail("The file could not be read: " + std::string(std::strerror(error)) + ".");
+    }
+    void load(std::size_t r) {
+        const std::size_t rows = std::size_t(layout_.height);
+        first_ = r;
+        count_ = std::min(chunk_rows_, rows - r);
+        buffer_.resize(count_ * stride_);
+        if (const int error = file_.read(buffer_.data(), buffer_.size(), held_); error != 0) {
+            fail_reading(error);
+        }
+        const std::size_t needed =
+            (count_ - 1) * stride_ + (r + count_ == rows ? last_row_bytes(layout_) : stride_);
+        if (held_ < needed) fail_damaged("its pixel data is cut short");
+    }
+
+    FileReader& file_;
+    const Layout& layout_;
+    std::size_t stride_;
+    std::size_t chunk_rows_;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t first_ = 0, count_ = 0, held_ = 0;
+};
 
 // File row after file row (reading the file in order), each straight into the tiles it
 // crosses.
-void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layout,
-                         Shared<TileGrid>& grid) {
-    const std::size_t stride = row_stride(layout);
+template <typename Rows>
+Picture decode_uncompressed(const Layout& layout, Rows& rows) {
     const Channel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
     const std::array<StoredPixel, 256> palette = stored_palette(layout);
     auto masked = [&](std::uint32_t p) {
         return to_stored(rgb(red.value(p), green.value(p), blue.value(p)));
     };
-    const std::uint8_t* const end = bytes.data() + bytes.size();
-    // B, G, R in the file is the stored order already: four bytes read at once, less the
-    // next pixel's first, wherever the file goes on for a byte more.
-    auto bgr = [end](const std::uint8_t* p) {
-        if (end - p >= 4) {
-            std::uint32_t v;
-            std::memcpy(&v, p, 4);
-            return kStoredOpaque | (v & kStoredColorBits);
-        }
-        return kStoredOpaque | p[0] | (StoredPixel(p[1]) << 8) | (StoredPixel(p[2]) << 16);
-    };
-    TileRowWriter rows(grid);
+    PictureBuilder picture(layout.width, layout.height, PictureBuilder::Rows::Whole);
     for (std::size_t r = 0; r < std::size_t(layout.height); ++r) {
-        const std::uint8_t* src = bytes.data() + layout.pixels_at + r * stride;
+        const std::pair<const std::uint8_t*, const std::uint8_t*> in = rows.row(r);
+        const std::uint8_t* src = in.first;
+        const std::uint8_t* end = in.second;
+        // B, G, R in the file is the stored order already: four bytes read at once, less the
+        // next pixel's first, wherever the bytes in hand go on for a byte more.
+        auto bgr = [end](const std::uint8_t* p) {
+            if (end - p >= 4) {
+                std::uint32_t v;
+                std::memcpy(&v, p, 4);
+                return kStoredOpaque | (v & kStoredColorBits);
+            }
+            return kStoredOpaque | p[0] | (StoredPixel(p[1]) << 8) | (StoredPixel(p[2]) << 16);
+        };
         const int y = int(picture_row(layout, r));
-        rows.write(y, 0, layout.width, [&](StoredPixel* dst, int x0, int count) {
+        auto decode = [&](StoredPixel* dst, int x0, int count) {
             const std::size_t first = std::size_t(x0);
             switch (layout.bpp) {
                 case 1:
@@ -308,8 +374,19 @@ void decode_uncompressed(std::span<const std::uint8_t> bytes, const Layout& layo
                     break;
                 }
             }
-        });
+        };
+        // A row of whole bytes a pixel that repeats its first pixel is all one colour.
+        const std::size_t bytes = std::size_t(layout.bpp) / 8;
+        if (bytes > 0 &&
+            std::memcmp(src, src + bytes, (std::size_t(layout.width) - 1) * bytes) == 0) {
+            StoredPixel pixel = 0;
+            decode(&pixel, 0, 1);
+            picture.write_uniform_row(y, pixel);
+        } else {
+            picture.write_row(y, decode);
+        }
     }
+    return picture.finish();
 }
 
 // Run-length data: runs, absolute stretches padded to 16 bits, and escapes for end of line,
@@ -377,36 +454,73 @@ void decode_rle(std::span<const std::uint8_t> bytes, const Layout& layout, Share
 
 }  // namespace
 
+namespace {
+
+bool is_rle(const Layout& layout) {
+    return layout.compression == kRle8 || layout.compression == kRle4;
+}
+
+[[noreturn]] void fail_no_memory(const Layout& layout) {
+    fail_too_large("There is not enough memory to open a bitmap of " +
+                   describe_size(layout.width, layout.height) + ".");
+}
+
+// The picture of a bitmap whose headers have been read and checked; `decode` makes it, and
+// running out of memory on the way is told as a bitmap too large.
+template <typename Decode>
+Picture within_memory(const Layout& layout, Decode&& decode) {
+    try {
+        return decode();
+    } catch (const std::bad_alloc&) {
+        fail_no_memory(layout);
+    } catch (const std::length_error&) {
+        fail_no_memory(layout);
+    }
+}
+
+}  // namespace
+
 Picture decode_bmp(std::span<const std::uint8_t> bytes, const BmpLimits& limits) {
-    const Layout layout = read_layout(bytes, limits);
+    const Layout layout = read_layout(bytes, bytes.size(), limits);
     // A damaged header costs nothing: the data must hold what it claims before the picture
     // is allocated.
-    const bool rle = layout.compression == kRle8 || layout.compression == kRle4;
-    if (rle) {
+    if (is_rle(layout)) {
         decode_rle(bytes, layout, nullptr);
-    } else {
-        check_uncompressed(bytes, layout);
-    }
-    try {
-        if (rle) {
+        return within_memory(layout, [&] {
             // Black where no run reaches: a file that ends early costs only the tiles its
             // runs touch.
             Shared<TileGrid> grid =
                 TileGrid::filled(layout.width, layout.height, to_stored(colors::black));
             decode_rle(bytes, layout, &grid);
             return Picture(std::move(grid));
+        });
+    }
+    check_uncompressed(bytes.size(), layout);
+    RowsInMemory rows(bytes, layout);
+    return within_memory(layout, [&] { return decode_uncompressed(layout, rows); });
+}
+
+namespace {
+
+// A whole file in memory, for the bitmaps read at one go: run-length data, which is walked
+// twice, and files that report no length.
+std::vector<std::uint8_t> whole_file(const std::string& path, std::uintmax_t largest) {
+    try {
+        std::vector<std::uint8_t> bytes;
+        const int error = read_file_bytes(path, largest, bytes);
+        if (error == EFBIG) {
+            fail_too_large("The file is too large for a bitmap this program can open.");
         }
-        Shared<TileGrid> grid = TileGrid::blank(layout.width, layout.height);
-        decode_uncompressed(bytes, layout, grid);
-        return Picture(std::move(grid));
+        if (error != 0) {
+            fail("The file could not be read: " + std::string(std::strerror(error)) + ".");
+        }
+        return bytes;
     } catch (const std::bad_alloc&) {
-        fail_too_large("There is not enough memory to open a bitmap of " +
-                       describe_size(layout.width, layout.height) + ".");
-    } catch (const std::length_error&) {
-        fail_too_large("There is not enough memory to open a bitmap of " +
-                       describe_size(layout.width, layout.height) + ".");
+        fail_too_large("There is not enough memory to read this file.");
     }
 }
+
+}  // namespace
 
 Picture load_bmp(const std::string& path, const BmpLimits& limits) {
     if (path.empty()) return Picture();
@@ -426,19 +540,24 @@ Picture load_bmp(const std::string& path, const BmpLimits& limits) {
                        " MB, too large for a bitmap this program can open.");
     }
 
-    try {
-        std::vector<std::uint8_t> bytes;
-        const int error = read_file_bytes(path, largest, bytes);
-        if (error == EFBIG) {
-            fail_too_large("The file is too large for a bitmap this program can open.");
-        }
-        if (error != 0) {
-            fail("The file could not be read: " + std::string(std::strerror(error)) + ".");
-        }
-        return decode_bmp(bytes, limits);
-    } catch (const std::bad_alloc&) {
-        fail_too_large("There is not enough memory to read this file.");
+    // The headers and the colour table fit in the first 64 KB; uncompressed pixels are then
+    // decoded as they are read, so the file is never held whole beside the picture.
+    FileReader file;
+    if (const int error = file.open(path); error != 0) {
+        fail("The file could not be read: " + std::string(std::strerror(error)) + ".");
     }
+    if (file.reported_size() == 0) return decode_bmp(whole_file(path, largest), limits);
+    std::vector<std::uint8_t> head(std::size_t(std::min<std::uintmax_t>(size, 64 << 10)));
+    std::size_t got = 0;
+    if (const int error = file.read(head.data(), head.size(), got); error != 0) {
+        fail("The file could not be read: " + std::string(std::strerror(error)) + ".");
+    }
+    head.resize(got);
+    const Layout layout = read_layout(head, std::max<std::uintmax_t>(size, got), limits);
+    if (is_rle(layout)) return decode_bmp(whole_file(path, largest), limits);
+    check_uncompressed(size, layout);
+    RowsFromFile rows(file, layout);
+    return within_memory(layout, [&] { return decode_uncompressed(layout, rows); });
 }
 
 std::vector<std::uint8_t> encode_bmp(const Picture& picture) {

@@ -44,4 +44,36 @@ int read_file_bytes(const std::string& path, std::uintmax_t max_bytes,
     return used > max_bytes ? EFBIG : 0;
 }
 
+FileReader::~FileReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int FileReader::open(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return errno;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    reported_size_ = std::uintmax_t(st.st_size);
+    return 0;
+}
+
+int FileReader::read(std::uint8_t* to, std::size_t n, std::size_t& got) {
+    got = 0;
+    while (got < n) {
+        const ssize_t r = ::read(fd_, to + got, n - got);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (r == 0) break;
+        got += std::size_t(r);
+    }
+    return 0;
+}
+
+int FileReader::seek(std::uintmax_t offset) {
+    return ::lseek(fd_, off_t(offset), SEEK_SET) < 0 ? errno : 0;
+}
+
 }  // namespace vellumar

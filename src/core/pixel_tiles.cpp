@@ -15,6 +15,22 @@ namespace {
 
 int tiles_for(int side, int shift) { return (side + (1 << shift) - 1) >> shift; }
 
+// A run of at most a tile's width, copied in blocks of eight pixels the compiler writes out
+// in place: a stamp copies dozens of short rows, and a call to memcpy for each costs more than
+// the copying.
+inline void copy_run(StoredPixel* to, const StoredPixel* from, int count) {
+    constexpr int kBlock = 8;
+    if (count < kBlock) {
+        std::memcpy(to, from, std::size_t(count) * sizeof(StoredPixel));
+        return;
+    }
+    for (int i = 0; i + kBlock <= count; i += kBlock) {
+        std::memcpy(to + i, from + i, kBlock * sizeof(StoredPixel));
+    }
+    // The last block ends at the run's end, going over pixels already copied.
+    std::memcpy(to + count - kBlock, from + count - kBlock, kBlock * sizeof(StoredPixel));
+}
+
 // Room for tile headers, a slab at a time, reused last freed first.
 class HeaderPool {
 public:
@@ -392,15 +408,29 @@ void TileGrid::copy_area(int dx, int dy, const TileGrid& source, int sx, int sy,
                     continue;
                 }
             }
-            // A tile overwritten whole needs none of its old pixels.
+            // A tile overwritten whole needs none of its old pixels. One that keeps some is
+            // copied whole, at one go: copying only what the part leaves would take a call for
+            // each of its rows, which costs more.
             Tile& out = part == tile_area ? fresh_tile(tx, ty) : writable_tile(tx, ty);
-            for (int y = part.y; y < part.bottom(); ++y) {
-                StoredPixel* to = out.row(y - tile_area.y) + (part.x - tile_area.x);
-                source.read_runs(y - dy + sy, part.x - dx + sx, part.right() - dx + sx,
-                                 [&](const StoredPixel* run, int x, int count) {
-                                     std::memcpy(to + (x - (part.x - dx + sx)), run,
-                                                 std::size_t(count) * sizeof(StoredPixel));
-                                 });
+            // The part's pixels, a piece for each source tile it reads from, row by row.
+            for (int y = part.y; y < part.bottom();) {
+                const int from_y = y - dy + sy;
+                const int band =
+                    std::min(part.bottom() - y, kTileHeight - (from_y & (kTileHeight - 1)));
+                for (int x = part.x; x < part.right();) {
+                    const int from_x = x - dx + sx;
+                    const int count =
+                        std::min(part.right() - x, kTileWidth - (from_x & (kTileWidth - 1)));
+                    const Tile& in = source.tile_at(from_x, from_y);
+                    const StoredPixel* from =
+                        in.row(from_y & (kTileHeight - 1)) + (from_x & (kTileWidth - 1));
+                    StoredPixel* to = out.row(y - tile_area.y) + (x - tile_area.x);
+                    for (int j = 0; j < band; ++j, from += in.width(), to += out.width()) {
+                        copy_run(to, from, count);
+                    }
+                    x += count;
+                }
+                y += band;
             }
         }
     }

@@ -431,6 +431,28 @@ public:
         }
     }
 
+    // Column x from y0 up to y1, both inside the grid: fn(StoredPixel* first, int stride, int
+    // count) for each tile it crosses, its pixels `stride` apart.
+    template <typename Fn>
+    void write_column(int x, int y0, int y1, Fn&& fn) {
+        if (!owner_.unique()) {
+            owner_ = owner_->clone();
+            band_ = -1;
+        }
+        const int tx = TileGrid::tile_column(x), column = x & (kTileWidth - 1);
+        for (int y = y0; y < y1;) {
+            const int ty = TileGrid::tile_row(y);
+            if (ty != band_) {
+                band_ = ty;
+                std::fill(tiles_.begin(), tiles_.end(), nullptr);
+            }
+            const int end = std::min(y1, (ty + 1) << kTileYShift);
+            Tile& t = tile(tx, ty);
+            fn(t.row(y & (kTileHeight - 1)) + column, t.width(), end - y);
+            y = end;
+        }
+    }
+
 private:
     Tile& tile(int tx, int ty) {
         Tile*& tile = tiles_[std::size_t(tx)];

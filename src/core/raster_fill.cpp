@@ -21,62 +21,154 @@ struct Run {
     bool seen;
 };
 
-// The runs of the target colour, row by row, each row found the first time it is asked
-// for. The search then walks runs, not pixels: a run joins the runs above and below that
-// share a column with it, and each run is taken at most once (its seen mark), which keeps
-// the search right when the paint leaves the target colour in place.
+// The runs of the target colour, row by row, each found the first time the search needs it.
+// The search then walks runs, not pixels: a run joins the runs above and below that share a
+// column with it, and each run is taken at most once (its seen mark), which keeps the search
+// right when the paint leaves the target colour in place. The pixels are read a tile at a time,
+// all rows of the tile at once and each in order, and only the tiles the region reaches and
+// those beside them: a small region costs a few tiles, not whole rows of the board.
 class TargetRuns {
 public:
     TargetRuns(const Surface& surface, ColorRef target)
         : surface_(surface),
           width_(surface.width()),
+          across_(TileGrid::tile_column(surface.width() - 1) + 1),
           target_(to_stored(target)),
           rows_(std::size_t(surface.height())),
-          found_(std::size_t(surface.height()), false) {}
+          scanned_(std::size_t(TileGrid::tile_row(surface.height() - 1) + 1)) {}
 
-    std::vector<Run>& row(int y) {
-        if (!found_[std::size_t(y)]) scan_band(TileGrid::tile_row(y));
-        return rows_[std::size_t(y)];
+    // Row y's runs, sorted; those that meet columns x0..x1 are whole (each reaches a pixel of
+    // another colour or the edge at both ends). Others may not be yet.
+    std::vector<Run>& row_meeting(int y, int x0, int x1) {
+        const int band = TileGrid::tile_row(y);
+        std::vector<Run>& runs = rows_[std::size_t(y)];
+        if (scanned_[std::size_t(band)].count == across_) return runs;  // all whole
+        scan(band, TileGrid::tile_column(x0), TileGrid::tile_column(x1));
+        // Only the first and the last run that meet x0..x1 can go on past the tiles read.
+        for (;;) {
+            auto first = first_reaching(runs, x0);
+            if (first == runs.end() || first->x0 > x1) break;
+            const int left = TileGrid::tile_column(first->x0) - 1;
+            if (first->x0 % kTileWidth == 0 && left >= 0 && !is_scanned(band, left)) {
+                scan(band, left, left);
+                continue;
+            }
+            auto last = first_reaching(runs, x1);
+            if (last == runs.end() || last->x0 > x1) last = std::prev(last);
+            const int right = TileGrid::tile_column(last->x1) + 1;
+            if ((last->x1 + 1) % kTileWidth == 0 && right < across_ && !is_scanned(band, right)) {
+                scan(band, right, right);
+                continue;
+            }
+            break;
+        }
+        return runs;
+    }
+
+    static std::vector<Run>::iterator first_reaching(std::vector<Run>& row, int x0) {
+        return std::lower_bound(row.begin(), row.end(), x0,
+                                [](const Run& r, int col) { return r.x1 < col; });
     }
 
 private:
-    // All rows of one band of tiles at once, a tile at a time, so the scan reads each tile's
-    // pixels in order; a run of the target colour may go on from one tile into the next.
-    void scan_band(int ty) {
-        const int top = ty << kTileYShift;
-        const int rows = std::min(kTileHeight, int(rows_.size()) - top);
-        std::array<int, kTileHeight> open;  // where each row's unfinished run began, or -1
-        open.fill(-1);
-        surface_.for_each_tile({0, top, width_, rows}, [&](const Rect& r, const StoredPixel* px) {
-            for (int j = 0; j < r.h; ++j) {
-                scan_piece(px + std::size_t(j) * r.w, r.x, r.w, open[std::size_t(j)],
-                           rows_[std::size_t(top + j)]);
-            }
-        });
-        for (int j = 0; j < rows; ++j) {
-            if (open[std::size_t(j)] >= 0) {
-                rows_[std::size_t(top + j)].push_back({open[std::size_t(j)], width_ - 1, false});
-            }
-            found_[std::size_t(top + j)] = true;
+    // Which tiles of a band of tiles have been read.
+    struct Scanned {
+        std::vector<bool> tiles;
+        int count = 0;
+    };
+
+    bool is_scanned(int band, int tc) const {
+        const std::vector<bool>& done = scanned_[std::size_t(band)].tiles;
+        return !done.empty() && done[std::size_t(tc)];
+    }
+
+    // The runs of every row of the tiles tc0..tc1 of a band that have not been read yet, joined
+    // to those of the tiles beside them that were. Tiles side by side are read in one pass, a
+    // tile at a time, a run going on from one into the next.
+    void scan(int band, int tc0, int tc1) {
+        Scanned& scanned = scanned_[std::size_t(band)];
+        std::vector<bool>& done = scanned.tiles;
+        if (done.empty()) done.resize(std::size_t(across_), false);
+        for (int tc = tc0; tc <= tc1; ++tc) {
+            if (done[std::size_t(tc)]) continue;
+            int last = tc;
+            while (last + 1 <= tc1 && !done[std::size_t(last + 1)]) ++last;
+            scan_unread(band, tc, last);
+            for (int t = tc; t <= last; ++t) done[std::size_t(t)] = true;
+            scanned.count += last - tc + 1;
+            tc = last;
         }
     }
 
-    // Columns x0 .. x0 + count - 1 of a row, at p.
-    void scan_piece(const StoredPixel* p, int x0, int count, int& open,
-                    std::vector<Run>& runs) const {
-        int i = 0;
-        while (i < count) {
-            if (open < 0) {
-                i = skip(p, i, count, false);
-                if (i == count) break;
-                open = x0 + i;
-            }
-            i = skip(p, i, count, true);
-            if (i < count) {
-                runs.push_back({open, x0 + i - 1, false});
-                open = -1;
+    void scan_unread(int band, int tc0, int tc1) {
+        const std::vector<bool>& done = scanned_[std::size_t(band)].tiles;
+        const bool join_left = tc0 > 0 && done[std::size_t(tc0 - 1)];
+        const bool join_right = tc1 + 1 < across_ && done[std::size_t(tc1 + 1)];
+        const int top = band << kTileYShift, left = tc0 << kTileXShift;
+        const int right = std::min(width_, (tc1 + 1) << kTileXShift);
+        const int rows = std::min(kTileHeight, int(rows_.size()) - top);
+        std::array<int, kTileHeight> open;  // where each row's unfinished run began, or -1
+        open.fill(-1);
+        surface_.for_each_tile(
+            {left, top, right - left, rows}, [&](const Rect& r, const StoredPixel* px) {
+                for (int j = 0; j < r.h; ++j) {
+                    const StoredPixel* p = px + std::size_t(j) * r.w;
+                    std::vector<Run>& runs = rows_[std::size_t(top + j)];
+                    int& start = open[std::size_t(j)];
+                    int i = 0;
+                    while (i < r.w) {
+                        if (start < 0) {
+                            i = skip(p, i, r.w, false);
+                            if (i == r.w) break;
+                            start = r.x + i;
+                        }
+                        i = skip(p, i, r.w, true);
+                        if (i < r.w) {
+                            add(runs, start, r.x + i - 1, join_left && start == left, false);
+                            start = -1;
+                        }
+                    }
+                }
+            });
+        for (int j = 0; j < rows; ++j) {
+            const int start = open[std::size_t(j)];
+            if (start >= 0) {
+                add(rows_[std::size_t(top + j)], start, right - 1, join_left && start == left,
+                    join_right);
             }
         }
+    }
+
+    // Puts run x0..x1 into its row, joined to a run that ends just before it or starts just
+    // after it in a tile read already.
+    static void add(std::vector<Run>& runs, int x0, int x1, bool join_left, bool join_right) {
+        // Tiles read left to right, as whole rows of them are, add at the row's end.
+        if (runs.empty() || runs.back().x1 < x0 - 1) {
+            runs.push_back({x0, x1, false});
+            if (!join_right) return;
+            runs.pop_back();
+        } else if (join_left && runs.back().x1 == x0 - 1 && !join_right) {
+            runs.back().x1 = x1;
+            return;
+        }
+        if (join_left) {
+            auto before = first_reaching(runs, x0 - 1);
+            if (before != runs.end() && before->x1 == x0 - 1) {
+                before->x1 = x1;
+                auto after = std::next(before);
+                if (join_right && after != runs.end() && after->x0 == x1 + 1) {
+                    before->x1 = after->x1;
+                    runs.erase(after);
+                }
+                return;
+            }
+        }
+        auto at = first_reaching(runs, x0);
+        if (join_right && at != runs.end() && at->x0 == x1 + 1) {
+            at->x0 = x0;
+            return;
+        }
+        runs.insert(at, {x0, x1, false});
     }
 
     // The first index from i on, below count, whose match with the target differs from
@@ -132,9 +224,10 @@ private:
 
     const Surface& surface_;
     int width_;
+    int across_;
     StoredPixel target_;
     std::vector<std::vector<Run>> rows_;
-    std::vector<bool> found_;
+    std::vector<Scanned> scanned_;  // for each band of tiles
 };
 
 }  // namespace
@@ -145,29 +238,29 @@ SpanSet flood_region(const Surface& surface, int x, int y, ColorRef color) {
     if (!surface.bounds().contains(x, y) || (color & ~ColorRef(0xFFFFFF)) != 0) return region;
     TargetRuns runs(surface, color);
 
-    auto first_reaching = [](std::vector<Run>& row, int x0) {
-        return std::lower_bound(row.begin(), row.end(), x0,
-                                [](const Run& r, int col) { return r.x1 < col; });
-    };
-    std::vector<Run>& start_row = runs.row(y);
-    auto start = first_reaching(start_row, x);
+    std::vector<Run>& start_row = runs.row_meeting(y, x, x);
+    auto start = TargetRuns::first_reaching(start_row, x);
     if (start == start_row.end() || start->x0 > x) return region;  // another colour
     start->seen = true;
 
-    std::vector<std::pair<int, int>> stack{{y, int(start - start_row.begin())}};
+    // Runs are whole once taken, so the stack keeps them by value: reading more tiles later
+    // joins and inserts runs in their rows, which would move them.
+    struct Taken {
+        int y, x0, x1;
+    };
+    std::vector<Taken> stack{{y, start->x0, start->x1}};
     while (!stack.empty()) {
-        const auto [ry, index] = stack.back();
+        const Taken run = stack.back();
         stack.pop_back();
-        const Run run = runs.row(ry)[std::size_t(index)];
-        region.add(ry, run.x0, run.x1);
-        for (int ny : {ry - 1, ry + 1}) {
+        region.add(run.y, run.x0, run.x1);
+        for (int ny : {run.y - 1, run.y + 1}) {
             if (ny < 0 || ny >= height) continue;
-            std::vector<Run>& next = runs.row(ny);
-            for (auto it = first_reaching(next, run.x0); it != next.end() && it->x0 <= run.x1;
-                 ++it) {
+            std::vector<Run>& next = runs.row_meeting(ny, run.x0, run.x1);
+            for (auto it = TargetRuns::first_reaching(next, run.x0);
+                 it != next.end() && it->x0 <= run.x1; ++it) {
                 if (it->seen) continue;
                 it->seen = true;
-                stack.emplace_back(ny, int(it - next.begin()));
+                stack.push_back({ny, it->x0, it->x1});
             }
         }
     }

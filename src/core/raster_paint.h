@@ -40,6 +40,23 @@ public:
         }
     }
 
+    // Rows y0..y1 (both included, inside the surface) of column x, as the steep part of a
+    // thin line comes.
+    void paint_column(TileRowWriter& rows, int x, int y0, int y1) const {
+        if (y1 < y0 || paints_nothing()) return;
+        if (pattern_ != FillStyle::Solid) {
+            for (int y = y0; y <= y1; ++y) paint(rows, y, x, x);
+        } else if (mode_ == DrawMode::XorPen) {
+            rows.write_column(x, y0, y1 + 1, [pen = pen_](StoredPixel* p, int stride, int n) {
+                for (; n > 0; --n, p += stride) *p ^= pen;
+            });
+        } else {
+            rows.write_column(x, y0, y1 + 1, [pen = pen_](StoredPixel* p, int stride, int n) {
+                for (; n > 0; --n, p += stride) *p = pen;
+            });
+        }
+    }
+
 private:
     void paint_pattern(TileRowWriter& rows, int y, int x0, int x1) const;
 

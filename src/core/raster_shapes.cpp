@@ -64,41 +64,11 @@ std::pair<std::int64_t, std::int64_t> clipped_rows(double top, double bottom, co
 SpanSet thin_line_spans(const Rect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                         std::int64_t y2) {
     SpanSet spans(clip);
-    if (std::pair(x2, y2) < std::pair(x1, y1)) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const std::int64_t dx = x2 - x1;  // >= 0 after the swap
-    const std::int64_t step_y = y2 >= y1 ? 1 : -1;
-    const std::int64_t ady = (y2 - y1) * step_y;
-    if (dx >= ady) {
-        if (dx == 0) {
-            spans.add(y1, x1, x1);
-            return spans;
-        }
-        const std::int64_t first = std::max<std::int64_t>(0, clip.x - x1);
-        const std::int64_t last = std::min<std::int64_t>(dx, clip.right() - 1 - x1);
-        for (std::int64_t i = first; i <= last; ++i) {
-            const std::int64_t off = std::int64_t((Wide(2) * i * ady + dx) / (Wide(2) * dx));
-            spans.add(y1 + step_y * off, x1 + i, x1 + i);
-        }
-        return spans;
-    }
-    // Steep: one pixel per row. Walk only the rows inside the clip.
-    std::int64_t first, last;
-    if (step_y > 0) {
-        first = clip.y - y1;
-        last = clip.bottom() - 1 - y1;
-    } else {
-        first = y1 - (clip.bottom() - 1);
-        last = y1 - clip.y;
-    }
-    first = std::max<std::int64_t>(first, 0);
-    last = std::min(last, ady);
-    for (std::int64_t i = first; i <= last; ++i) {
-        const std::int64_t off = std::int64_t((Wide(2) * i * dx + ady) / (Wide(2) * ady));
-        spans.add(y1 + step_y * i, x1 + off, x1 + off);
-    }
+    thin_line_runs(
+        clip, x1, y1, x2, y2, [&](int y, int x0, int x1) { spans.add(y, x0, x1); },
+        [&](int x, int y0, int y1) {
+            for (int y = y0; y <= y1; ++y) spans.add(y, x, x);
+        });
     return spans;
 }
 

@@ -112,8 +112,40 @@ void Surface::draw_point(int x, int y, ColorRef color) {
 }
 
 void Surface::draw_line(int x1, int y1, int x2, int y2, std::optional<ColorRef> color) {
-    paint_spans(*this, line_spans(bounds(), x1, y1, x2, y2, draw_width_),
-                color.value_or(fore_color_), draw_mode_);
+    if (draw_width_ > 1) {
+        paint_spans(*this, line_spans(bounds(), x1, y1, x2, y2, draw_width_),
+                    color.value_or(fore_color_), draw_mode_);
+        return;
+    }
+    // The thin line's runs share no pixel, so they are painted as the walk finds them,
+    // without the sorting and merging of a pixel set. The damage is the box they fill, recorded
+    // however the painting ends.
+    struct Painted {
+        Rect& damage;
+        int left, right = -1, top, bottom = -1;
+        void take_in(int x0, int y0, int x1, int y1) {
+            left = std::min(left, x0);
+            right = std::max(right, x1);
+            top = std::min(top, y0);
+            bottom = std::max(bottom, y1);
+        }
+        ~Painted() {
+            if (right >= left)
+                damage = damage.united({left, top, right - left + 1, bottom - top + 1});
+        }
+    } painted{damage_, width_, -1, height_, -1};
+    const RunPainter pen(color.value_or(fore_color_), draw_mode_);
+    TileRowWriter writer(drawing_);
+    thin_line_runs(
+        bounds(), x1, y1, x2, y2,
+        [&](int y, int a, int b) {
+            pen.paint(writer, y, a, b);
+            painted.take_in(a, y, b, y);
+        },
+        [&](int x, int a, int b) {
+            pen.paint_column(writer, x, a, b);
+            painted.take_in(x, a, x, b);
+        });
 }
 
 void Surface::draw_box(int x1, int y1, int x2, int y2, std::optional<ColorRef> color, bool filled) {
@@ -204,6 +236,13 @@ Rect Surface::take_damage() {
     const Rect damage = damage_.intersected(bounds());
     damage_ = {};
     return damage;
+}
+
+bool Surface::draws_like(const Surface& other) const {
+    return drawing_ == other.drawing_ && back_color_ == other.back_color_ &&
+           fore_color_ == other.fore_color_ && fill_color_ == other.fill_color_ &&
+           fill_style_ == other.fill_style_ && draw_width_ == other.draw_width_ &&
+           draw_mode_ == other.draw_mode_;
 }
 
 const void* Surface::storage_at(int x, int y) const {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/color_ref.h"
@@ -219,9 +220,40 @@ private:
     Rect damage_;
     bool exact_damage_ = false;
 
+    // Whether any drawing gives the same pixels on both: the very same tiles, the same state.
+    bool draws_like(const Surface& other) const;
+
     friend void blit(Surface& destination, int dx, int dy, int w, int h, const Surface& source,
                      int sx, int sy, RasterOp op);
+    template <typename Draw>
+    friend void draw_on_both(Surface& first, Surface& second, Draw&& draw);
 };
+
+// The same change on two surfaces, draw(first) and then draw(second), as every change to the
+// board is drawn on Map and then on Mapstore. When the two show the very same tiles with the
+// same drawing state, as they do from a commit until the next change, the change is drawn on
+// `first` alone and `second` takes first's tiles: it would have drawn the same pixels. The
+// change then costs one drawing, and the commit that follows finds the two sharing every tile,
+// so it has nothing to compare. Not for a drag's rubber bands: they are drawn over tiles each
+// surface already holds alone, which sharing would make both copy again at the next event.
+template <typename Draw>
+void draw_on_both(Surface& first, Surface& second, Draw&& draw) {
+    if (&first == &second || !first.draws_like(second)) {
+        draw(first);
+        draw(second);
+        return;
+    }
+    // What this change damages, apart from what first had recorded before; kept however draw
+    // ends.
+    struct KeepEarlier {
+        Surface& surface;
+        Rect earlier;
+        ~KeepEarlier() { surface.damage_ = surface.damage_.united(earlier); }
+    } keep{first, std::exchange(first.damage_, Rect{})};
+    draw(first);
+    second.drawing_ = first.drawing_;
+    second.damage_ = second.damage_.united(first.damage_);
+}
 
 // The horizontal and vertical radii of the ellipse draw_circle draws for a radius and an
 // aspect (vertical over horizontal, 1 when absent): below 1 the radius is the horizontal one,

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/png_map_reader.h"
+
 namespace vellumar {
 namespace {
 
@@ -63,10 +65,9 @@ bool is_png_file(const std::string& path) {
     return in.read(start, sizeof start) && std::memcmp(start, kSignature, sizeof start) == 0;
 }
 
-void open_map(Board& board, const std::string& path, const PictureReader* png_reader) {
-    Picture picture = png_reader && is_png_file(path)
-                          ? png_reader->read(path, board_bitmap_limits())
-                          : load_bmp(path, board_bitmap_limits());
+void open_map(Board& board, const std::string& path) {
+    Picture picture = is_png_file(path) ? load_png(path, board_bitmap_limits())
+                                        : load_bmp(path, board_bitmap_limits());
     board.mapstore.set_picture(picture);
     board.map.set_picture(picture);
 }

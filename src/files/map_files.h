@@ -15,14 +15,6 @@ inline constexpr const char* kMapFilter = "Bitmaps (*.bmp)|*.bmp";
 // Bitmaps first, so the dialog opens on them; colour maps as a second choice.
 inline constexpr const char* kOpenMapFilter = "Bitmaps (*.bmp)|*.bmp|Colour maps (*.png)|*.png";
 
-// Reads image files other than bitmaps: Qt's image reader in the program.
-class PictureReader {
-public:
-    virtual ~PictureReader() = default;
-    // Throws BmpTooLarge beyond the limits, BmpError when the file cannot be read.
-    virtual Picture read(const std::string& path, const BmpLimits& limits) const = 0;
-};
-
 // True when the file starts with the PNG signature, whatever its name.
 bool is_png_file(const std::string& path);
 
@@ -35,9 +27,9 @@ FileDialogRequest save_map_request(const std::string& initial_folder);
 BmpLimits board_bitmap_limits();
 
 // Puts the bitmap at path on both board surfaces, at its own size. Throws BmpError (the
-// board unchanged) when it cannot be read or is too large to hold. A PNG file goes through
-// png_reader when one is given.
-void open_map(Board& board, const std::string& path, const PictureReader* png_reader = nullptr);
+// board unchanged) when it cannot be read or is too large to hold. A file that starts as a
+// PNG does is read as one, whatever its name.
+void open_map(Board& board, const std::string& path);
 
 // Writes Mapstore's drawing; on failure shows a message naming the file and the reason and
 // returns false, leaving dirty as it was. A success clears dirty and makes the file the

@@ -1,8 +1,6 @@
 #include "paint/board_pen.h"
 
 #include "core/number_rules.h"
-#include "core/raster_fill.h"
-#include "core/raster_paint.h"
 
 namespace vellumar {
 
@@ -81,14 +79,9 @@ void BoardPen::flood_fill(PointF at) {
         return s.draw_mode() == DrawMode::CopyPen && (s.fill_color() & 0xFFFFFF) == target;
     };
     if (unchanged(map) && unchanged(store)) return;
-    // Right after a commit both surfaces show the same pixels; one search then serves both.
-    const bool same_drawing = map.snapshot().grid() == store.snapshot().grid();
-    const SpanSet map_region = flood_region(map, x, y, target);
-    std::optional<SpanSet> store_region;
-    if (!same_drawing) store_region = flood_region(store, x, y, target);
-    paint_spans(map, map_region, map.fill_color(), map.draw_mode(), map.fill_style());
-    paint_spans(store, store_region ? *store_region : map_region, store.fill_color(),
-                store.draw_mode(), store.fill_style());
+    // Right after a commit both surfaces show the same pixels: Map is filled and Mapstore
+    // takes its tiles.
+    draw_on_both(map, store, [&](Surface& s) { s.flood_fill(x, y, target); });
 }
 
 }  // namespace vellumar

@@ -625,6 +625,23 @@ TEST_F(BmpFiles, SaveReplacesAnOldFile) {
     EXPECT_EQ(dir.names(), (std::set<std::string>{"map.bmp"}));
 }
 
+// A file is decoded as it is read, a piece at a time: what it holds comes out the same as
+// from the same bytes in memory, however far its pixels start past its headers and however
+// many pieces they take.
+TEST_F(BmpFiles, AFileReadPieceByPieceGivesThePixelsOfItsBytes) {
+    std::vector<std::uint8_t> far = encode_bmp(noisy_picture(40, 30, 4));
+    far.insert(far.begin() + 54, std::size_t(100) << 10, 0xAB);  // a gap past the first 64 KB
+    vellumar::testing::write_le(far, 10, std::uint32_t(54 + (100 << 10)), 4);
+    const std::vector<std::uint8_t> large = encode_bmp(noisy_picture(1000, 700, 5));  // 2 MB
+    std::vector<std::uint8_t> no_last_padding = encode_bmp(noisy_picture(1001, 600, 6));
+    no_last_padding.pop_back();
+    for (const auto& [name, bytes] :
+         {std::pair{"far.bmp", far}, {"large.bmp", large}, {"short.bmp", no_last_padding}}) {
+        write_file(file(name), std::string(bytes.begin(), bytes.end()));
+        EXPECT_TRUE(load_bmp(file(name)).same_pixels(decode_bmp(bytes))) << name;
+    }
+}
+
 TEST_F(BmpFiles, LoadReportsEachKindOfFailure) {
     EXPECT_TRUE(load_bmp("").empty());
     EXPECT_EQ(load_error(file("missing.bmp")), "The file could not be found.");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -72,6 +73,70 @@ TEST(RasterFillTest, FindsTheFourConnectedRegionOfRaggedShapes) {
             }
             EXPECT_EQ(found.pixel_count(), count);
         }
+    }
+}
+
+// Regions that wind through many tiles, entering them from any side and coming back to tiles
+// read before: the search reads the tiles as the region reaches them, and must join the runs
+// it finds in one tile to those of the tiles beside it whichever it read first.
+TEST(RasterFillTest, RegionsThatWindThroughManyTilesAreFoundWhole) {
+    auto spiral = [] {
+        // Walls a pixel wide, corridors nine wide, from the edge in to the centre.
+        Surface s(300, 200);
+        int left = 0, top = 0, right = 299, bottom = 199;
+        for (int turn = 0; left < right && top < bottom; ++turn) {
+            s.draw_line(left, top, right, top, colors::white);
+            s.draw_line(right, top, right, bottom, colors::white);
+            s.draw_line(right, bottom, left + 10, bottom, colors::white);
+            s.draw_line(left + 10, bottom, left + 10, top + 10, colors::white);
+            left += 10, top += 10, right -= 10, bottom -= 10;
+        }
+        return s;
+    };
+    auto comb = [] {
+        // Teeth hanging from the top and standing on the bottom, crossing every band of tiles.
+        Surface s(300, 200);
+        for (int x = 5; x < 300; x += 7) {
+            if (x % 2) {
+                s.draw_line(x, 0, x, 180, colors::white);
+            } else {
+                s.draw_line(x, 20, x, 199, colors::white);
+            }
+        }
+        return s;
+    };
+    struct Case {
+        const char* name;
+        Surface surface;
+        std::vector<std::pair<int, int>> starts;
+    } cases[] = {
+        {"spiral", spiral(), {{150, 100}, {5, 5}, {295, 195}, {2, 190}}},
+        {"comb", comb(), {{0, 0}, {150, 190}, {299, 100}}},
+        {"noise near the threshold",
+         two_colour_noise(300, 200, 7, 35),
+         {{0, 0}, {150, 100}, {299, 199}, {64, 64}, {63, 127}}},
+    };
+    for (const Case& c : cases) {
+        const Surface& s = c.surface;
+        std::int64_t largest = 0;
+        for (const auto& [x, y] : c.starts) {
+            const ColorRef color = s.get_pixel(x, y);
+            const std::vector<bool> want = reference_region(s, x, y, color);
+            const SpanSet found = flood_region(s, x, y, color);
+            std::int64_t count = 0, wrong = 0;
+            for (int py = 0; py < s.height(); ++py) {
+                for (int px = 0; px < s.width(); ++px) {
+                    const bool in = want[std::size_t(py) * s.width() + px];
+                    count += in;
+                    wrong += found.contains(px, py) != in;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << c.name << " from " << x << "," << y;
+            EXPECT_EQ(found.pixel_count(), count) << c.name << " from " << x << "," << y;
+            largest = std::max(largest, count);
+        }
+        // At least one of them winds through more than a tile's worth of pixels.
+        EXPECT_GT(largest, kTileWidth * kTileHeight) << c.name;
     }
 }
 

@@ -74,6 +74,64 @@ TEST(RasterShapesTest, ThinLineIsBresenham) {
     }
 }
 
+// The width-1 line by its definition, a pixel per step along the longer axis at
+// floor((2 i across + along) / (2 along)) on the other, from the first point in (x, y) order;
+// pixels outside the clip left out.
+std::set<Pixel> thin_line_by_definition(const Rect& clip, std::int64_t x1, std::int64_t y1,
+                                        std::int64_t x2, std::int64_t y2) {
+    if (std::pair(x2, y2) < std::pair(x1, y1)) std::swap(x1, x2), std::swap(y1, y2);
+    const std::int64_t dx = x2 - x1, sy = y2 >= y1 ? 1 : -1, ady = (y2 - y1) * sy;
+    const std::int64_t along = std::max(dx, ady);
+    std::set<Pixel> out;
+    for (std::int64_t i = 0; i <= along; ++i) {
+        const std::int64_t off = along == 0
+                                     ? 0
+                                     : std::int64_t((__int128(2) * i * std::min(dx, ady) + along) /
+                                                    (__int128(2) * along));
+        const std::int64_t x = dx >= ady ? x1 + i : x1 + off;
+        const std::int64_t y = dx >= ady ? y1 + sy * off : y1 + sy * i;
+        if (clip.contains(int(std::clamp<std::int64_t>(x, -1, clip.right())),
+                          int(std::clamp<std::int64_t>(y, -1, clip.bottom())))) {
+            out.insert({int(x), int(y)});
+        }
+    }
+    return out;
+}
+
+// Lines in every direction, inside the clip and crossing its edges, walked step by step.
+TEST(RasterShapesTest, ThinLineRunsAreTheDefinitionsPixels) {
+    const Rect clip{10, 20, 300, 200};
+    std::uint32_t state = 99;
+    auto next = [&](int lo, int hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + int((state >> 8) % std::uint32_t(hi - lo + 1));
+    };
+    for (int n = 0; n < 400; ++n) {
+        const int x1 = next(-40, 350), y1 = next(-30, 250), x2 = next(-40, 350),
+                  y2 = next(-30, 250);
+        SCOPED_TRACE(testing::Message() << x1 << "," << y1 << " " << x2 << "," << y2);
+        std::set<Pixel> walked;
+        std::set<int> rows, columns;  // one run a row, or one a column
+        const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+        thin_line_runs(
+            clip, x1, y1, x2, y2,
+            [&](int y, int a, int b) {
+                EXPECT_FALSE(steep);
+                EXPECT_LE(a, b);
+                EXPECT_TRUE(rows.insert(y).second);
+                for (int x = a; x <= b; ++x) EXPECT_TRUE(walked.insert({x, y}).second);
+            },
+            [&](int x, int a, int b) {
+                EXPECT_TRUE(steep);
+                EXPECT_LE(a, b);
+                EXPECT_TRUE(columns.insert(x).second);
+                for (int y = a; y <= b; ++y) EXPECT_TRUE(walked.insert({x, y}).second);
+            });
+        EXPECT_EQ(walked, thin_line_by_definition(clip, x1, y1, x2, y2));
+        EXPECT_EQ(walked, pixels_of(line_spans(clip, x1, y1, x2, y2, 1)));
+    }
+}
+
 TEST(RasterShapesTest, ThinLineFromFarOutsideOnlyWalksTheClip) {
     const int far = 2'000'000'000;
     const std::set<Pixel> diagonal = pixels_of(line_spans(kClip, -far, -far, far, far, 1));

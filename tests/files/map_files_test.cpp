@@ -7,6 +7,7 @@
 #include "files/map_preview.h"
 #include "support/fake_ports.h"
 #include "support/little_endian.h"
+#include "support/png_writing.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 
@@ -64,36 +65,38 @@ TEST(MapFiles, UnreadableOrTooLargeBitmapsLeaveTheBoardUnchanged) {
     EXPECT_EQ(board_bitmap_limits().max_side, 32767);
 }
 
-// Stands in for the Qt image reader: gives its picture and remembers what it was asked.
-struct FakePngReader : PictureReader {
-    Picture picture = testing::noise(30, 20, 5);
-    mutable std::vector<std::string> asked;
-    Picture read(const std::string& path, const BmpLimits& limits) const override {
-        asked.push_back(path);
-        EXPECT_EQ(limits.max_side, board_bitmap_limits().max_side);
-        return picture;
-    }
-};
+// A paletted PNG colour map of the given pixels, as the export writes one.
+testing::PngSpec colour_map(const std::vector<std::uint8_t>& indices, int width) {
+    testing::PngSpec spec;
+    spec.width = width;
+    spec.height = int(indices.size()) / width;
+    spec.color_type = PNG_COLOR_TYPE_PALETTE;
+    spec.palette = {{0, 0, 0}, {255, 0, 0}, {0, 0, 255}};
+    spec.rows = indices;
+    return spec;
+}
 
-// The file's first bytes decide, not its name: an exported colour map renamed .bmp opens too.
-TEST(MapFiles, PngFilesGoThroughTheReaderAndBitmapsDoNot) {
+// The file's first bytes decide, not its name: an exported colour map renamed .bmp opens as the
+// PNG it is, a bitmap named .png as a bitmap, and a damaged PNG leaves the board as it was.
+TEST(MapFiles, PngFilesAreReadAsPngsAndBitmapsAsBitmaps) {
     TempDir dir;
-    std::ofstream(dir.file("colour.bmp"), std::ios::binary) << "\x89PNG\r\n\x1a\n and the rest";
+    ASSERT_TRUE(testing::write_png(dir.file("colour.bmp"), colour_map({0, 1, 2, 1, 0, 2}, 3)));
     save_bmp(testing::noise(12, 8, 2), dir.file("plain.png"));
-    FakePngReader reader;
+    std::ofstream(dir.file("damaged.png"), std::ios::binary) << "\x89PNG\r\n\x1a\n and the rest";
+
     Board board;
-    open_map(board, dir.file("colour.bmp"), &reader);
-    EXPECT_EQ(reader.asked, std::vector<std::string>{dir.file("colour.bmp")});
-    EXPECT_TRUE(board.mapstore.snapshot().same_pixels(reader.picture));
-    EXPECT_TRUE(board.map.snapshot().same_pixels(reader.picture));
+    open_map(board, dir.file("colour.bmp"));
+    const Picture want(
+        3, 2, {colors::black, colors::red, colors::blue, colors::red, colors::black, colors::blue});
+    EXPECT_TRUE(board.mapstore.snapshot().same_pixels(want));
+    EXPECT_TRUE(board.map.snapshot().same_pixels(want));
 
-    open_map(board, dir.file("plain.png"), &reader);
-    EXPECT_EQ(reader.asked.size(), 1u);
+    open_map(board, dir.file("plain.png"));
     EXPECT_TRUE(board.mapstore.snapshot().same_pixels(testing::noise(12, 8, 2)));
 
-    // Without a reader a PNG is just a file that is not a bitmap.
-    EXPECT_THROW(open_map(board, dir.file("colour.bmp")), BmpError);
+    EXPECT_THROW(open_map(board, dir.file("damaged.png")), BmpError);
     EXPECT_TRUE(board.mapstore.snapshot().same_pixels(testing::noise(12, 8, 2)));
+    EXPECT_TRUE(board.map.snapshot().same_pixels(testing::noise(12, 8, 2)));
 }
 
 TEST(MapFiles, FailedSaveIsToldAndKeepsDirty) {

@@ -1,10 +1,13 @@
 // Drawing side by side with Qt's raster painter: the XOR pen's circles against the painter's
-// own XOR circles, and the board put on a screen-format image as the view does.
+// own XOR circles, width-1 lines against the painter's, and the board put on a screen-format
+// image as the view does.
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <chrono>
 
 #include "board/board.h"
 #include "core/surface.h"
@@ -53,6 +56,51 @@ void BM_qpainter_xor_circle_r300_twice(benchmark::State& state) {
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
 BENCHMARK(BM_qpainter_xor_circle_r300_twice)->Apply(fill_styles);
+
+// Width-1 lines in the copy pen on the board, each against the same line drawn by Qt's raster
+// painter on a screen-format image of the board's size in the same run (x_qpainter): a long
+// shallow one across the board, a long steep one, and a short one as a free-hand drag draws
+// at every event.
+struct LineCase {
+    int x1, y1, x2, y2;
+};
+
+// Seconds for one call of fn, the best of many runs.
+template <typename Fn>
+double best_seconds(Fn&& fn) {
+    double best = 1e9, spent = 0;
+    for (int run = 0; run < 2000 && (run < 20 || spent < 0.1); ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        fn();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+        spent += took.count();
+    }
+    return best;
+}
+
+void BM_line_w1(benchmark::State& state, LineCase c) {
+    Surface s = bench::on_screen(bench::boxed_board());
+    bench::Stopwatch watch;
+    for (auto _ : state) {
+        s.draw_line(c.x1, c.y1, c.x2, c.y2, colors::yellow);
+        benchmark::DoNotOptimize(s.take_damage());
+    }
+    bench::report_against_memcpy(state, watch, kBoardBytes);
+    QImage image(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(255, 255, 0), 1));
+    // Many lines a run, as the loop above draws many, so the clock's cost does not count.
+    constexpr int kLines = 64;
+    const double qt = best_seconds([&] {
+        for (int i = 0; i < kLines; ++i) painter.drawLine(c.x1, c.y1, c.x2, c.y2);
+    });
+    bench::report_against(state, watch, "x_qpainter", qt / kLines);
+}
+BENCHMARK_CAPTURE(BM_line_w1, long_shallow, {10, 20, 1910, 680})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_line_w1, long_steep, {900, 5, 1100, 695})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_line_w1, short_drag, {500, 300, 525, 315})->Unit(benchmark::kMicrosecond);
 
 // The yardstick of the board's drawing: a screen-format image of the board's size drawn
 // onto another, which the painter does row by row without converting a pixel.

@@ -6,7 +6,6 @@
 #include "files/map_files.h"
 #include "files/map_preview.h"
 #include "files/ui/preview_window.h"
-#include "files/ui/qt_png_reader.h"
 #include "files/unsaved_changes.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/image_button.h"
@@ -50,7 +49,7 @@ void MainWindow::open_clicked() {
     auto path = ports_.dialogs.open_file(open_map_request(folder));
     if (!path) return;
     try {
-        open_map(board_, *path, &qt_png_reader());
+        open_map(board_, *path);
     } catch (const BmpTooLarge& error) {
         ports_.dialogs.message("The map " + *path + " cannot be opened.\r\n" + error.what(),
                                "Sorry", MessageIcon::Exclamation, MessageButtons::Ok);
