@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include "board/app_dir.h"
 #include "core/ui/qt_event_loop_port.h"
 #include "core/ui/qt_media_player.h"
 #include "shell/ui/application.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/qt_dialog_port.h"
 #include "shell/ui/window_art.h"
+#include "state/app_dir.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);

@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/board.h"
 #include "board/new_board.h"
 #include "board/stamping.h"
+#include "state/board.h"
 #include "support/ports.h"
 
 namespace vellumar::bench {

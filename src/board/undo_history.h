@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "board/board.h"
 #include "core/picture.h"
+#include "state/board.h"
 
 namespace vellumar {
 

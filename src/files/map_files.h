@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "board/board.h"
-#include "board/editor_state.h"
 #include "core/bmp_file.h"
 #include "core/dialog_port.h"
+#include "state/board.h"
+#include "state/editor_state.h"
 
 namespace vellumar {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "board/app_dir.h"
-#include "board/editor_state.h"
 #include "core/dialog_port.h"
 #include "core/surface.h"
+#include "state/app_dir.h"
+#include "state/editor_state.h"
 
 namespace vellumar {
 

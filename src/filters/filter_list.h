@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "board/editor_state.h"
 #include "core/dialog_port.h"
 #include "core/sound_cues.h"
 #include "filters/filter_frame.h"
+#include "state/editor_state.h"
 #include "tiles/tile_slot.h"
 
 namespace vellumar {

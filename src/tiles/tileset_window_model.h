@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "board/editor_state.h"
 #include "core/rect.h"
 #include "core/surface.h"
+#include "state/editor_state.h"
 #include "tiles/tile_slot.h"
 #include "tiles/tileset_slot.h"
 

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "board/board.h"
 #include "core/surface.h"
 #include "core/ui/surface_painting.h"
+#include "state/board.h"
 #include "support/baseline.h"
 #include "support/pictures.h"
 

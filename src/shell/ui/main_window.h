@@ -7,9 +7,6 @@
 #include <QPointer>
 #include <functional>
 
-#include "board/app_dir.h"
-#include "board/board.h"
-#include "board/editor_state.h"
 #include "board/transparent_layer.h"
 #include "board/undo_history.h"
 #include "core/mouse_button.h"
@@ -18,6 +15,9 @@
 #include "paint/paint_strokes.h"
 #include "shell/ports.h"
 #include "shell/ui/button_art.h"
+#include "state/app_dir.h"
+#include "state/board.h"
+#include "state/editor_state.h"
 #include "tiles/pick_tile.h"
 #include "tiles/tile_slot.h"
 #include "tiles/tileset_slot.h"

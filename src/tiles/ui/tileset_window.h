@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "board/editor_state.h"
 #include "core/event_loop_port.h"
 #include "core/mouse_button.h"
 #include "core/sound_cues.h"
 #include "core/surface.h"
+#include "state/editor_state.h"
 #include "tiles/pick_tile.h"
 #include "tiles/tile_slot.h"
 #include "tiles/tileset_slot.h"
