@@ -73,12 +73,11 @@ void BM_board_undo_and_redo(benchmark::State& state) {
         press_on_board(MouseButton::Left, x, y, rig.context);
         rig.refresh_tick();
     }
-    EditorState& e = rig.editor;
     bench::Stopwatch watch;
     for (auto _ : state) {
-        undo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
+        rig.ring.undo(rig.board);
         benchmark::DoNotOptimize(rig.board.map.take_damage());
-        redo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
+        rig.ring.redo(rig.board);
         benchmark::DoNotOptimize(rig.board.map.take_damage());
     }
     bench::report_against_memcpy(state, watch, kStampBytes);

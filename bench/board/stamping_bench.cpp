@@ -56,11 +56,10 @@ void BM_undo_then_redo(benchmark::State& state) {
     BoardRig rig;
     press_on_board(MouseButton::Left, 100, 100, rig.context);
     rig.refresh_tick();
-    EditorState& e = rig.editor;
     bench::Stopwatch watch;
     for (auto _ : state) {
-        undo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
-        redo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
+        rig.ring.undo(rig.board);
+        rig.ring.redo(rig.board);
         benchmark::DoNotOptimize(rig.board.map.get_pixel(0, 0));
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
@@ -70,7 +69,6 @@ BENCHMARK(BM_undo_then_redo)->Unit(benchmark::kMicrosecond);
 // An undo followed by the next stamp, which pays for leaving the shared picture.
 void BM_undo_then_stamp(benchmark::State& state) {
     BoardRig rig;
-    EditorState& e = rig.editor;
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {
@@ -80,7 +78,7 @@ void BM_undo_then_stamp(benchmark::State& state) {
             rig.refresh_tick();
             ++i;
         }
-        undo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
+        rig.ring.undo(rig.board);
         press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);

@@ -49,7 +49,7 @@ PressResult press_on_board(MouseButton button, float x, float y, PressContext& c
     if (c.editor.delete_mode && stamping_button) {
         c.sound.play_cue("right.wav");
         result.refresh_board = true;
-        push_snapshot(c.tile_ring, c.editor.tile_undo_next, c.editor.tile_undo_count);
+        c.tile_ring.push();
         stamp(c.tile_slots.eraser);
         return result;
     }
@@ -64,7 +64,7 @@ PressResult press_on_board(MouseButton button, float x, float y, PressContext& c
     }
     c.sound.play_cue("paste.wav");
     result.refresh_board = true;
-    push_snapshot(c.tile_ring, c.editor.tile_undo_next, c.editor.tile_undo_count);
+    c.tile_ring.push();
     if (stamping_button && c.editor.layer_mode == LayerMode::Opaque) {
         stamp(button == MouseButton::Left ? c.tile_slots.left.store : c.tile_slots.right.store);
     }

@@ -345,7 +345,7 @@ PaintEventResult paint_mouse_up(MouseButton, float x, float y, PaintContext& c) 
         }
         p.paint_changed = true;
         result.start_refresh = true;
-        push_snapshot(c.paint_ring, c.editor.paint_undo_next, c.editor.paint_undo_count);
+        c.paint_ring.push();
     }
     c.editor.dirty = true;
     return result;

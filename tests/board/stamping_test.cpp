@@ -72,8 +72,8 @@ TEST_F(PressFixture, LeftPressStampsTheLeftTileOnBothSurfaces) {
         EXPECT_EQ(s->get_pixel(95, 48), colors::white);
     }
     EXPECT_EQ(board.map.picture().at(96, 48), colors::white);  // caught up by the timer
-    EXPECT_EQ(editor.tile_undo_count, 1);
-    EXPECT_EQ(ring.undo[0].at(96, 48), colors::white);
+    EXPECT_EQ(ring.count(), 1);
+    EXPECT_EQ(ring.undo_pictures()[0].at(96, 48), colors::white);
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"paste.wav"}));
     EXPECT_EQ(loop.yields, 1);
 }
@@ -95,7 +95,7 @@ TEST_F(PressFixture, DeleteModeStampsTheEraserWithItsCue) {
         EXPECT_EQ(board.map.get_pixel(0, 0), colors::black);
     }
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"right.wav", "right.wav"}));
-    EXPECT_EQ(editor.tile_undo_count, 2);
+    EXPECT_EQ(ring.count(), 2);
     EXPECT_EQ(loop.yields, 0);
 }
 
@@ -104,7 +104,7 @@ TEST_F(PressFixture, OtherButtonsRecordAnUndoStepAndDrawNothing) {
     press_on_board(MouseButton::Middle, 100, 50, press);
     EXPECT_EQ(board.mapstore.get_pixel(96, 48), colors::white);
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"paste.wav"}));
-    EXPECT_EQ(editor.tile_undo_count, 1);
+    EXPECT_EQ(ring.count(), 1);
 }
 
 TEST_F(PressFixture, LeftPressMovesTheOpenPanelToTheLeftSlot) {
@@ -126,7 +126,7 @@ TEST_F(PressFixture, BadSnapStepEndsThePressAfterTheUndoCopy) {
     EXPECT_TRUE(editor.dirty);
     EXPECT_EQ(ring.before_action.at(5, 5), colors::green);
     EXPECT_TRUE(cue.played.empty());
-    EXPECT_EQ(editor.tile_undo_count, 0);
+    EXPECT_EQ(ring.count(), 0);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(LayerFixture, BlackCornersOfARedTileLetAWhiteBoardShowThrough) {
         EXPECT_EQ(s->get_pixel(20, 3), colors::red);
         EXPECT_EQ(s->get_pixel(24, 24), colors::red);
     }
-    EXPECT_EQ(editor.tile_undo_count, 1);
+    EXPECT_EQ(ring.count(), 1);
     EXPECT_EQ(cue.cue_names().back(), "paste.wav");
 }
 

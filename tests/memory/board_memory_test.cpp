@@ -80,7 +80,7 @@ TEST(BoardMemory, ALargeMapWithEveryUndoSlotFilledStaysUnderThreeBoards) {
         commit(board.map, board.mapstore);
     }
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(undo(tile_ring, editor.tile_undo_next, editor.tile_undo_count, board));
+        ASSERT_TRUE(tile_ring.undo(board));
     }
     for (int i = 0; i < 3; ++i) {
         press_on_board(MouseButton::Left, float(7000 - 2000 * i), float(3500 - 1000 * i), context);
@@ -93,14 +93,14 @@ TEST(BoardMemory, ALargeMapWithEveryUndoSlotFilledStaysUnderThreeBoards) {
             s->set_draw_width(9);
             s->draw_line(0, 200 + 1000 * i, kWidth - 1, 900 + 1000 * i, colors::white);
         }
-        push_snapshot(paint_ring, editor.paint_undo_next, editor.paint_undo_count);
+        paint_ring.push();
         commit(board.map, board.mapstore);
     }
-    ASSERT_TRUE(undo(paint_ring, editor.paint_undo_next, editor.paint_undo_count, board));
-    EXPECT_EQ(editor.tile_undo_count, 3);
-    for (const Picture& p : tile_ring.undo) EXPECT_FALSE(p.empty());
-    for (const Picture& p : tile_ring.redo) EXPECT_FALSE(p.empty());
-    for (const Picture& p : paint_ring.undo) EXPECT_FALSE(p.empty());
+    ASSERT_TRUE(paint_ring.undo(board));
+    EXPECT_EQ(tile_ring.count(), 3);
+    for (const Picture& p : tile_ring.undo_pictures()) EXPECT_FALSE(p.empty());
+    for (const Picture& p : tile_ring.redo_pictures()) EXPECT_FALSE(p.empty());
+    for (const Picture& p : paint_ring.undo_pictures()) EXPECT_FALSE(p.empty());
 
     const std::int64_t resident = resident_bytes();
     std::cout << "resident after opening: " << opened / (1 << 20)

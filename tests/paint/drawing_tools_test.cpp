@@ -72,8 +72,8 @@ TEST(DrawingTools, APressWithoutMovement) {
         EXPECT_TRUE(rig.paint.paint_changed) << name;
         EXPECT_TRUE(rig.editor.dirty) << name;
         EXPECT_TRUE(up.start_refresh) << name;
-        EXPECT_EQ(rig.editor.paint_undo_count, 1) << name;
-        EXPECT_TRUE(rig.paint_ring.undo[0].same_pixels(grey)) << name;
+        EXPECT_EQ(rig.paint_ring.count(), 1) << name;
+        EXPECT_TRUE(rig.paint_ring.undo_pictures()[0].same_pixels(grey)) << name;
     }
 }
 
@@ -88,7 +88,7 @@ TEST(DrawingTools, OutsidePaintModeOnlyTheReleaseMarksTheBoard) {
     EXPECT_TRUE(rig.editor.dirty);
     EXPECT_FALSE(rig.paint.paint_changed);
     EXPECT_FALSE(up.start_refresh);
-    EXPECT_EQ(rig.editor.paint_undo_count, 0);
+    EXPECT_EQ(rig.paint_ring.count(), 0);
 }
 
 // Each drag straight from the press point (150, 100) and released there.
@@ -349,21 +349,19 @@ TEST(DrawingTools, UndoBringsBackTheBoardOfThePressAndRedoNeedsAnUndo) {
     rig.release(10, 10);
     rig.refresh();
     const Picture painted = rig.board.map.snapshot();
-    int& next = rig.editor.paint_undo_next;
-    int& count = rig.editor.paint_undo_count;
     // Right after the stroke there is nothing to redo: the board stays.
-    EXPECT_FALSE(redo(rig.paint_ring, next, count, rig.board));
+    EXPECT_FALSE(rig.paint_ring.redo(rig.board));
     EXPECT_TRUE(rig.board.map.snapshot().same_pixels(painted));
-    ASSERT_TRUE(undo(rig.paint_ring, next, count, rig.board));
+    ASSERT_TRUE(rig.paint_ring.undo(rig.board));
     EXPECT_TRUE(rig.board.map.snapshot().same_pixels(black));
     EXPECT_TRUE(rig.board.mapstore.snapshot().same_pixels(black));
-    ASSERT_TRUE(redo(rig.paint_ring, next, count, rig.board));
+    ASSERT_TRUE(rig.paint_ring.redo(rig.board));
     EXPECT_TRUE(rig.board.mapstore.snapshot().same_pixels(painted));
     // An undo followed by a new stroke leaves nothing to redo either.
-    undo(rig.paint_ring, next, count, rig.board);
+    rig.paint_ring.undo(rig.board);
     rig.press(20, 20);
     rig.release(20, 20);
-    EXPECT_FALSE(redo(rig.paint_ring, next, count, rig.board));
+    EXPECT_FALSE(rig.paint_ring.redo(rig.board));
 }
 
 // Every event leaves Map's repaint area holding every pixel it changed, and a drag event

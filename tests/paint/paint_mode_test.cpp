@@ -75,12 +75,12 @@ TEST_F(ModeFixture, YesKeepsThePaintAsOneTileStep) {
     EXPECT_EQ(shown(6, 6), colors::yellow);
     EXPECT_EQ(stored(3, 3), colors::yellow);
     EXPECT_FALSE(rig.paint.paint_changed);
-    EXPECT_EQ(rig.editor.tile_undo_count, 1);
-    EXPECT_EQ(rig.editor.tile_undo_next, 2);
-    EXPECT_TRUE(rig.tile_ring.undo[0].same_pixels(rig.board.map.picture()));
+    EXPECT_EQ(rig.tile_ring.count(), 1);
+    EXPECT_EQ(rig.tile_ring.next(), 2);
+    EXPECT_TRUE(rig.tile_ring.undo_pictures()[0].same_pixels(rig.board.map.picture()));
     // The paint history is empty again, and so is what it could redo.
-    EXPECT_EQ(rig.editor.paint_undo_count, 0);
-    EXPECT_EQ(rig.editor.paint_undo_next, 1);
+    EXPECT_EQ(rig.paint_ring.count(), 0);
+    EXPECT_EQ(rig.paint_ring.next(), 1);
 }
 
 TEST_F(ModeFixture, NoBringsBackTheBoardOfTheEntry) {
@@ -92,7 +92,7 @@ TEST_F(ModeFixture, NoBringsBackTheBoardOfTheEntry) {
     EXPECT_FALSE(view.start_refresh);
     EXPECT_EQ(shown(3, 3), kBefore);
     EXPECT_EQ(stored(3, 3), kBefore);
-    EXPECT_EQ(rig.editor.tile_undo_count, 0);
+    EXPECT_EQ(rig.tile_ring.count(), 0);
     EXPECT_FALSE(rig.paint.paint_changed);
 }
 
@@ -117,15 +117,13 @@ TEST_F(ModeFixture, TheEmptiedPaintHistoryHasNothingToRedo) {
     enter_paint_mode(rig.context);
     dot(3, 3);
     dot(6, 6);
-    int& next = rig.editor.paint_undo_next;
-    int& count = rig.editor.paint_undo_count;
-    ASSERT_TRUE(undo(rig.paint_ring, next, count, rig.board));
+    ASSERT_TRUE(rig.paint_ring.undo(rig.board));
     rig.dialogs.message_answers = {MessageAnswer::Yes};
     leave_paint_mode(rig.context);
     enter_paint_mode(rig.context);
     const Picture board = rig.board.map.picture();
-    EXPECT_FALSE(redo(rig.paint_ring, next, count, rig.board));
-    EXPECT_FALSE(undo(rig.paint_ring, next, count, rig.board));
+    EXPECT_FALSE(rig.paint_ring.redo(rig.board));
+    EXPECT_FALSE(rig.paint_ring.undo(rig.board));
     EXPECT_TRUE(rig.board.map.picture().same_pixels(board));
 }
 
@@ -137,7 +135,7 @@ TEST_F(ModeFixture, ANewOrOpenedBoardReturnsToTileSetModeWithoutAQuestion) {
     EXPECT_FALSE(view.paint_mode);
     EXPECT_FALSE(rig.paint.paint_changed);
     EXPECT_EQ(rig.editor.edit_mode, EditMode::TileSet);
-    EXPECT_EQ(rig.editor.paint_undo_count, 0);
+    EXPECT_EQ(rig.paint_ring.count(), 0);
     EXPECT_EQ(shown(3, 3), colors::yellow);  // the caller replaces the board
 }
 

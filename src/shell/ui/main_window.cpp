@@ -221,7 +221,7 @@ void MainWindow::cancel_new_map_clicked() {
 
 void MainWindow::create_clicked() {
     board_view_->setEnabled(true);
-    forget_history(tile_ring_, state_.tile_undo_count);
+    tile_ring_.forget();
     apply_board_colors(board_, new_map_frame_->selected_type());
     new_map_frame_->hide();
     draw_board();

@@ -71,6 +71,7 @@ public:
     ColorRef settings_link_colour() const { return settings_link_colour_; }
     FocusCursor* focus_cursor() const { return focus_cursor_; }
     UndoRing& tile_ring() { return tile_ring_; }
+    UndoRing& paint_ring() { return paint_ring_; }
     PaintState& paint() { return paint_; }
     PaintPanel* paint_panel() const { return paint_panel_; }
     PreviewWindow* preview_window() const { return preview_window_; }
@@ -163,7 +164,7 @@ private:
     void commit_board();
     void undo_clicked();
     void redo_clicked();
-    void step_history(bool (*step)(UndoRing&, int&, int&, Board&));
+    void step_history(bool (UndoRing::*step)(Board&));
     void snap_mode_clicked();
     void snap_value_clicked();
     void delete_mode_clicked();

@@ -168,15 +168,14 @@ void MainWindow::commit_board() {
 
 // --- Undo and redo -----------------------------------------------------------------------
 
-void MainWindow::undo_clicked() { step_history(undo); }
+void MainWindow::undo_clicked() { step_history(&UndoRing::undo); }
 
-void MainWindow::redo_clicked() { step_history(redo); }
+void MainWindow::redo_clicked() { step_history(&UndoRing::redo); }
 
 // The ring of the current edit mode takes the step; only a step taken plays the cue.
-void MainWindow::step_history(bool (*step)(UndoRing&, int&, int&, Board&)) {
-    bool done = state_.edit_mode == EditMode::TileSet
-                    ? step(tile_ring_, state_.tile_undo_next, state_.tile_undo_count, board_)
-                    : step(paint_ring_, state_.paint_undo_next, state_.paint_undo_count, board_);
+void MainWindow::step_history(bool (UndoRing::*step)(Board&)) {
+    UndoRing& ring = state_.edit_mode == EditMode::TileSet ? tile_ring_ : paint_ring_;
+    bool done = (ring.*step)(board_);
     if (!done) return;
     // A stroke in the middle of its drag lost its rubber band with the board it stood on.
     if (state_.edit_mode == EditMode::Paint) forget_stroke(paint_context_);

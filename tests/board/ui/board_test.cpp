@@ -88,7 +88,7 @@ TEST_F(BoardTest, UndoLabelUsesTheRingOfTheEditMode) {
     window->state().edit_mode = EditMode::Paint;
     click(find("cmdUndo"));
     EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::red);  // the paint ring is empty
-    EXPECT_EQ(window->state().tile_undo_count, 1);
+    EXPECT_EQ(window->tile_ring().count(), 1);
     window->state().edit_mode = EditMode::TileSet;
     click(find("cmdUndo"));
     EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::black);

@@ -93,7 +93,7 @@ TEST_F(TransparentBoardTest, TransparentStampLetsTheBoardShowThroughTheCorners) 
     }
     let_board_refresh();
     EXPECT_EQ(window->board().map.picture().at(120, 70), colors::red);
-    EXPECT_EQ(window->state().tile_undo_count, 1);
+    EXPECT_EQ(window->tile_ring().count(), 1);
 }
 
 TEST_F(TransparentBoardTest, OnlyTheOtherModesButtonLightsUpUnderThePointer) {

@@ -157,6 +157,7 @@ TEST_F(MapCheckWindow, ExportWritesAPalettePngAndChangesNothing) {
     stamp(Qt::RightButton, {300, 50});
     window->state().dirty = true;
     const EditorState before = window->state();
+    const int undo_count = window->tile_ring().count(), undo_next = window->tile_ring().next();
     const Picture board = window->board().mapstore.snapshot();
     const Picture shown = window->board().map.snapshot();
     const std::string first = dir.file("MyMaps/first.png"), second = dir.file("MyMaps/second.png");
@@ -185,8 +186,8 @@ TEST_F(MapCheckWindow, ExportWritesAPalettePngAndChangesNothing) {
     EXPECT_TRUE(window->board().mapstore.snapshot().same_pixels(board));
     EXPECT_TRUE(window->board().map.snapshot().same_pixels(shown));
     EXPECT_TRUE(window->state().dirty);
-    EXPECT_EQ(window->state().tile_undo_count, before.tile_undo_count);
-    EXPECT_EQ(window->state().tile_undo_next, before.tile_undo_next);
+    EXPECT_EQ(window->tile_ring().count(), undo_count);
+    EXPECT_EQ(window->tile_ring().next(), undo_next);
     QTest::keyClick(window->board_view(), Qt::Key_F2);  // the history is as it was
     EXPECT_EQ(window->board().mapstore.get_pixel(288, 48), colors::black);
     EXPECT_EQ(window->board().mapstore.get_pixel(96, 48), colors::red);

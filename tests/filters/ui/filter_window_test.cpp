@@ -157,9 +157,11 @@ TEST_F(FilterWindowTest, FiltersTouchNothingButTheCurrentSlotsStore) {
     QTest::mouseClick(display(SlotSide::Left), Qt::RightButton);
     window->state().dirty = false;
     const EditorState state = window->state();
+    const int tile_next = window->tile_ring().next(), tile_count = window->tile_ring().count();
+    const int paint_count = window->paint_ring().count();
     const Picture map_before = window->board().map.snapshot();
     const Picture mapstore_before = window->board().mapstore.snapshot();
-    const Picture undo_before = window->tile_ring().undo[0];
+    const Picture undo_before = window->tile_ring().undo_pictures()[0];
     const Picture store_before = slot(SlotSide::Left).store.snapshot();
     std::vector<Picture> untouched;
     auto others = [&] {
@@ -181,12 +183,12 @@ TEST_F(FilterWindowTest, FiltersTouchNothingButTheCurrentSlotsStore) {
     }
     EXPECT_TRUE(window->board().map.snapshot().same_pixels(map_before));
     EXPECT_TRUE(window->board().mapstore.snapshot().same_pixels(mapstore_before));
-    EXPECT_TRUE(window->tile_ring().undo[0].same_pixels(undo_before));
+    EXPECT_TRUE(window->tile_ring().undo_pictures()[0].same_pixels(undo_before));
     const EditorState& after = window->state();
     EXPECT_FALSE(after.dirty);
-    EXPECT_EQ(after.tile_undo_next, state.tile_undo_next);
-    EXPECT_EQ(after.tile_undo_count, state.tile_undo_count);
-    EXPECT_EQ(after.paint_undo_count, state.paint_undo_count);
+    EXPECT_EQ(window->tile_ring().next(), tile_next);
+    EXPECT_EQ(window->tile_ring().count(), tile_count);
+    EXPECT_EQ(window->paint_ring().count(), paint_count);
     EXPECT_EQ(after.current_slot, SlotSide::Left);
     EXPECT_EQ(after.open_custom_panel, state.open_custom_panel);
 }

@@ -142,7 +142,7 @@ TEST_F(PaintWindowTest, TheAnswerToSatisfiedDecidesWhatStays) {
     EXPECT_EQ(stored(10, 10), colors::yellow);
     EXPECT_EQ(stored(20, 10), colors::black);
     EXPECT_EQ(window->board().map.get_pixel(20, 10), colors::black);
-    EXPECT_EQ(window->state().tile_undo_count, 0);
+    EXPECT_EQ(window->tile_ring().count(), 0);
     EXPECT_TRUE(shown("frmundoRedo"));  // an answer shows the undo bar again
 
     // Yes keeps the paint as one tile step.
@@ -151,8 +151,8 @@ TEST_F(PaintWindowTest, TheAnswerToSatisfiedDecidesWhatStays) {
     dialogs.message_answers = {MessageAnswer::Yes};
     leave_paint();
     EXPECT_EQ(stored(30, 10), colors::yellow);
-    EXPECT_EQ(window->state().tile_undo_count, 1);
-    EXPECT_EQ(window->state().paint_undo_count, 0);
+    EXPECT_EQ(window->tile_ring().count(), 1);
+    EXPECT_EQ(window->paint_ring().count(), 0);
 }
 
 TEST_F(PaintWindowTest, ANewOrOpenedBoardEndsPaintModeWithoutThePaintQuestion) {
@@ -195,7 +195,7 @@ TEST_F(PaintWindowTest, ANewOrOpenedBoardEndsPaintModeWithoutThePaintQuestion) {
         EXPECT_TRUE(shown("frmLayers")) << way.name;
         EXPECT_TRUE(shown("picSnap")) << way.name;
         EXPECT_FALSE(window->paint().paint_changed) << way.name;
-        EXPECT_EQ(window->state().paint_undo_count, 0) << way.name;
+        EXPECT_EQ(window->paint_ring().count(), 0) << way.name;
         EXPECT_TRUE(find<QCheckBox>("Check1")->isChecked()) << way.name;
     }
     EXPECT_EQ(stored(40, 40), colors::grey);

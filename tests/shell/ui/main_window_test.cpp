@@ -148,14 +148,19 @@ TEST_F(NewMap, ButtonShowsTheFrameAndDisablesTheBoard) {
 TEST_F(NewMap, CreateDrawsTheChosenBoardAndKeepsDirty) {
     load();
     window->state().dirty = true;
-    window->state().tile_undo_count = 2;
+    for (QPoint at : {QPoint(10, 10), QPoint(100, 10)}) {  // two stamps to undo
+        board_press(at);
+        board_release(at);
+    }
+    ASSERT_EQ(window->tile_ring().count(), 2);
+    cue.played.clear();
     click(find<ImageButton>("imgNewMap"));
     click(find<QWidget>("Option4"));
     click(find<QPushButton>("cmdCreate"));
 
     EXPECT_TRUE(window->board_view()->isEnabled());
     EXPECT_TRUE(find("frmNewMap")->isHidden());
-    EXPECT_EQ(window->state().tile_undo_count, 0);
+    EXPECT_EQ(window->tile_ring().count(), 0);
     EXPECT_TRUE(window->state().dirty);
     const Board& b = window->board();
     EXPECT_EQ(b.mapstore.get_pixel(24, 24), colors::white);
