@@ -37,7 +37,7 @@ PressResult press_on_board(MouseButton button, float x, float y, PressContext& c
     Point corner;
     try {
         corner = stamp_corner(c.editor, x, y);
-    } catch (const std::exception&) {
+    } catch (const NumberError&) {
         return result;
     }
     bool stamping_button = button == MouseButton::Left || button == MouseButton::Right;

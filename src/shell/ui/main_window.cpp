@@ -16,6 +16,7 @@
 #include "board/ui/folder_chooser.h"
 #include "board/ui/new_map_frame.h"
 #include "core/bmp_file.h"
+#include "core/number_rules.h"
 #include "core/ui/qt_colors.h"
 #include "core/ui/surface_view.h"
 #include "files/ui/map_check_bar.h"
@@ -186,7 +187,7 @@ void MainWindow::apply_startup_defaults() {
 void MainWindow::draw_board() {
     try {
         draw_new_board(state_, board_);
-    } catch (const std::exception&) {
+    } catch (const NumberError&) {
         // snap_height only ever holds a checked number; a board that cannot be drawn
         // keeps the old one.
     }

@@ -10,6 +10,7 @@
 
 #include "board/stamping.h"
 #include "board/ui/focus_cursor.h"
+#include "core/number_rules.h"
 #include "core/ui/qt_colors.h"
 #include "core/ui/surface_view.h"
 #include "shell/ui/click_label.h"
@@ -139,7 +140,7 @@ void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
         Rect r = focus_cursor_rect(state_, x, y);
         focus_cursor_on_board_ = QRect(r.x, r.y, r.w, r.h);
         place_focus_cursor();
-    } catch (const std::exception&) {
+    } catch (const NumberError&) {
         // A snap step that cannot place the cursor leaves it where it was.
     }
     reset_hover_colours();
