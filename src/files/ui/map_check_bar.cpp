@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/ui/qt_colors.h"
@@ -38,7 +37,7 @@ ColorRef check_colour(const MapCheck& check) {
 }  // namespace
 
 MapCheckBar::MapCheckBar(const Surface& mapstore, DialogPort& dialogs, SoundCues& sound,
-                         std::function<std::string()> folder, QWidget* parent)
+                         TimerPort& timers, std::function<std::string()> folder, QWidget* parent)
     : QFrame(parent),
       mapstore_(mapstore),
       dialogs_(dialogs),
@@ -68,21 +67,18 @@ MapCheckBar::MapCheckBar(const Surface& mapstore, DialogPort& dialogs, SoundCues
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &MapCheckBar::export_clicked);
 
-    timer_ = new QTimer(this);
-    timer_->setObjectName("TimerMapCheck");
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, &MapCheckBar::update_check);
+    timer_ = timers.make_timer("TimerMapCheck", true, [this] { update_check(); });
 
     update_check();
 }
 
 void MapCheckBar::board_changed() {
     // A burst of changes is counted once, after the first of them has waited its delay.
-    if (timer_->isActive() || mapstore_.snapshot().grid() == counted_.grid()) return;
+    if (timer_->active() || mapstore_.snapshot().grid() == counted_.grid()) return;
     timer_->start(std::max(kLeastDelayMs, kDelayPerCountMs * count_milliseconds_));
 }
 
-bool MapCheckBar::update_pending() const { return timer_->isActive(); }
+bool MapCheckBar::update_pending() const { return timer_->active(); }
 
 void MapCheckBar::update_check() {
     timer_->stop();

@@ -8,17 +8,18 @@
 #include <QFont>
 #include <QFrame>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/dialog_port.h"
 #include "core/sound_cues.h"
 #include "core/surface.h"
+#include "core/timer_port.h"
 #include "files/map_check.h"
 
 class QElapsedTimer;
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace vellumar {
 
@@ -26,7 +27,7 @@ class MapCheckBar : public QFrame {
     Q_OBJECT
 public:
     // folder gives the save/load folder at the moment of an export.
-    MapCheckBar(const Surface& mapstore, DialogPort& dialogs, SoundCues& sound,
+    MapCheckBar(const Surface& mapstore, DialogPort& dialogs, SoundCues& sound, TimerPort& timers,
                 std::function<std::string()> folder, QWidget* parent);
 
     // After each change of the board. One count follows a burst of changes, soon enough to
@@ -71,7 +72,7 @@ private:
     int count_milliseconds_ = 0;  // how long the last count took
     QLabel* label_ = nullptr;
     QPushButton* export_button_ = nullptr;
-    QTimer* timer_ = nullptr;
+    std::unique_ptr<Timer> timer_;  // the count's delay after a change
 };
 
 }  // namespace vellumar

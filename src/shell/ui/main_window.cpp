@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "board/new_board.h"
 #include "board/save_load_folder.h"
@@ -67,7 +66,7 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     build_transform_controls();
     build_hidden_commands();
     map_check_ = new MapCheckBar(
-        board_.mapstore, ports_.dialogs, sound_,
+        board_.mapstore, ports_.dialogs, sound_, ports_.timers,
         [this] { return settings_->save_load_folder->text().toStdString(); }, central_);
     apply_startup_defaults();
 }
@@ -96,11 +95,7 @@ void MainWindow::build_board_area() {
     for (int i = 0; i < 2; ++i) {
         board_edges_[i] = new LineShape(edge_names[i], colors::pink, Qt::SolidLine, central_);
     }
-    refresh_timer_ = new QTimer(this);
-    refresh_timer_->setObjectName("Timerrefresh");
-    refresh_timer_->setInterval(1);
-    refresh_timer_->setSingleShot(true);
-    connect(refresh_timer_, &QTimer::timeout, this, &MainWindow::commit_board);
+    refresh_timer_ = ports_.timers.make_timer("Timerrefresh", true, [this] { commit_board(); });
 
     h_scroll_ = new QScrollBar(Qt::Horizontal, central_);
     h_scroll_->setObjectName("HScroll1");

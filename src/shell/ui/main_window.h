@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "board/transparent_layer.h"
 #include "board/undo_history.h"
@@ -29,7 +30,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-class QTimer;
 
 namespace vellumar {
 
@@ -48,6 +48,9 @@ class SettingsPanel;
 class SurfaceView;
 class TileAssignPanel;
 class TilesetWindow;
+
+// Timerrefresh's interval: Map catches up with Mapstore a moment after each change.
+inline constexpr int kRefreshIntervalMs = 1;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -266,7 +269,7 @@ private:
     QPointer<FolderChooser> folder_chooser_;
     FocusCursor* focus_cursor_ = nullptr;
     QRect focus_cursor_on_board_{0, 0, 48, 48};  // in board pixels
-    QTimer* refresh_timer_ = nullptr;            // Timerrefresh: one tick after each stamp
+    std::unique_ptr<Timer> refresh_timer_;       // Timerrefresh: one tick after each stamp
     QFrame* undo_bar_ = nullptr;
     QFrame* layer_bar_ = nullptr;
     QFrame* delete_bar_ = nullptr;

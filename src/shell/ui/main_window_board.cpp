@@ -131,7 +131,7 @@ void MainWindow::board_mouse_down(MouseButton button, float x, float y) {
     PressContext context{state_, board_, tile_ring_, tile_slots_, sound_, ports_.event_loop};
     PressResult result = press_on_board(button, x, y, context);
     move_custom_panels(result.panels);
-    if (result.refresh_board) refresh_timer_->start();
+    if (result.refresh_board) refresh_timer_->start(kRefreshIntervalMs);
     show_board_changes();
 }
 

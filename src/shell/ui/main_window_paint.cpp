@@ -69,7 +69,7 @@ void MainWindow::show_mode(const ModeView& view) {
     delete_bar_->setVisible(!painting);
     snap_bar_->setVisible(!painting);
     set_cursor_box(!painting);
-    if (view.start_refresh) refresh_timer_->start();
+    if (view.start_refresh) refresh_timer_->start(kRefreshIntervalMs);
     if (view.close_tileset_window) close_tileset_window();
     show_board_changes();  // a "No" brought back the board of the entry
 }
@@ -83,7 +83,7 @@ void MainWindow::set_cursor_box(bool ticked) {
 
 void MainWindow::show_paint_event(const PaintEventResult& result) {
     if (result.colors_changed) paint_panel_->show_colors();
-    if (result.start_refresh) refresh_timer_->start();
+    if (result.start_refresh) refresh_timer_->start(kRefreshIntervalMs);
     show_board_changes();
 }
 

@@ -21,7 +21,7 @@ protected:
             std::filesystem::copy_file(std::string(VELLUMAR_APP_DIR) + "/Flash/intro.swf",
                                        dir.file("Flash/intro.swf"));
         }
-        application = std::make_unique<Application>(app, Ports{dialogs, cue, music, loop});
+        application = std::make_unique<Application>(app, Ports{dialogs, cue, music, loop, *timers});
     }
 };
 
