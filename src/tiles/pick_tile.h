@@ -7,9 +7,11 @@
 #include "core/sound_cues.h"
 #include "state/editor_state.h"
 #include "tiles/tile_slot.h"
-#include "tiles/tileset_window_model.h"
 
 namespace vellumar {
+
+struct TilesetWindowState;
+class TilesetWindowModel;
 
 // Which advanced-options panel a pick moved the focus to.
 enum class PanelSwitch { None, ToLeft, ToRight };

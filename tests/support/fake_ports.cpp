@@ -26,9 +26,11 @@ std::optional<std::string> FakeDialogs::open_file(const FileDialogRequest& reque
     return save_file(request);
 }
 
-std::string FakeDialogs::input_box(const std::string&, const std::string& title,
-                                   const std::string&) {
+std::string FakeDialogs::input_box(const std::string& prompt, const std::string& title,
+                                   const std::string& proposed) {
     input_titles.push_back(title);
+    input_prompts.push_back(prompt);
+    input_proposals.push_back(proposed);
     if (input_answers.empty()) return "";
     std::string answer = input_answers.front();
     input_answers.pop_front();
@@ -79,6 +81,7 @@ public:
         timers.erase(std::find(timers.begin(), timers.end(), this));
     }
     void start(int interval_ms) override {
+        ++starts_;
         interval_ = std::max(interval_ms, 0);
         due_ = clock_->now + interval_;
         active_ = true;
@@ -93,6 +96,7 @@ public:
     int interval_ = 0;
     int due_ = 0;
     bool active_ = false;
+    int starts_ = 0;
 };
 
 std::unique_ptr<Timer> FakeTimers::make_timer(const std::string& name, bool single_shot,
@@ -138,6 +142,14 @@ bool FakeTimers::active(const std::string& name) const {
         if (timer->name_ == name && timer->active_) return true;
     }
     return false;
+}
+
+int FakeTimers::starts(const std::string& name) const {
+    int n = 0;
+    for (const FakeTimer* timer : timers_) {
+        if (timer->name_ == name) n += timer->starts_;
+    }
+    return n;
 }
 
 std::vector<std::string> FakeTimers::active_names() const {

@@ -32,6 +32,8 @@ public:
     std::vector<ShownMessage> messages;
     std::vector<FileDialogRequest> file_requests;
     std::vector<std::string> input_titles;
+    std::vector<std::string> input_prompts;
+    std::vector<std::string> input_proposals;           // what each input box offered
     std::deque<std::optional<ColorRef>> color_answers;  // default: cancelled
     std::vector<ColorRef> color_requests;               // the colour each chooser opened on
 
@@ -77,6 +79,8 @@ public:
     // `limit_ms`); returns whether none is left running.
     bool run_until_idle(int limit_ms = 60000);
     bool active(const std::string& name) const;
+    // How often the timer of that name was started so far.
+    int starts(const std::string& name) const;
     // The names of the running timers, in the order they were made.
     std::vector<std::string> active_names() const;
 

@@ -230,7 +230,7 @@ TEST_F(BoardUnderPanels, StampingBetweenPicksScrollingAndMovingTheTileSetWindow)
     expect_panels_on_screen("opening tile set 2");
     pick_and_stamp(0);
     key("F5");
-    ASSERT_EQ(window->state().layer_mode, LayerMode::Transparent);
+    ASSERT_EQ(window->editor().state().layer_mode, LayerMode::Transparent);
     for (int i = 1; i <= 12; ++i) {
         pick_and_stamp(i);
         expect_panels_on_screen("stamp " + std::to_string(i));
