@@ -304,9 +304,7 @@ void MainWindow::place_board_view() {
     place_focus_cursor();
 }
 
-void MainWindow::place_focus_cursor() {
-    focus_cursor_->setGeometry(focus_cursor_on_board_.translated(-board_view_->origin()));
-}
+void MainWindow::place_focus_cursor() { focus_cursor_->place(board_view_->origin()); }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);

@@ -192,7 +192,6 @@ private:
     HelpPanel* help_ = nullptr;
     QPointer<FolderChooser> folder_chooser_;
     FocusCursor* focus_cursor_ = nullptr;
-    QRect focus_cursor_on_board_{0, 0, 48, 48};  // in board pixels
     QFrame* undo_bar_ = nullptr;
     QFrame* layer_bar_ = nullptr;
     QFrame* delete_bar_ = nullptr;

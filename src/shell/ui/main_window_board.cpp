@@ -125,7 +125,7 @@ void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
 }
 
 void MainWindow::focus_cursor_moved(const Rect& on_board) {
-    focus_cursor_on_board_ = QRect(on_board.x, on_board.y, on_board.w, on_board.h);
+    focus_cursor_->set_cell(QRect(on_board.x, on_board.y, on_board.w, on_board.h));
     place_focus_cursor();
 }
 
