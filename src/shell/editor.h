@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "board/new_board.h"
+#include "board/transparent_layer.h"
 #include "board/undo_history.h"
 #include "core/mouse_button.h"
 #include "core/sound_cues.h"
@@ -179,6 +180,7 @@ private:
     void back_to_tileset_mode();
     void show_paint_event(const PaintEventResult& result);
     TurnContext turn_context();
+    LayerSwitchContext layer_switch_context();
     // A failed save, told: the file and the reason; the map stays open.
     void tell_save_failure(const MapSaveError& error);
 

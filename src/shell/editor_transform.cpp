@@ -1,7 +1,6 @@
 // The editor's tile transforms: quarter and custom turns, the Custom panels, the flips,
 // "Remove" and the filters, and the Opaque / Transparent switch.
 
-#include "board/transparent_layer.h"
 #include "filters/filter_panel.h"
 #include "shell/editor.h"
 #include "transform/flip.h"
@@ -79,16 +78,19 @@ void Editor::effectlist_double_clicked(std::string_view entry, const FilterSetti
 
 // --- The layer switch --------------------------------------------------------------------
 
+LayerSwitchContext Editor::layer_switch_context() {
+    return {state_, tile_slots_,       tileset_window_state_.hover_color,
+            sound_, ports_.event_loop, [this] { view_.layer_mode_changed(); }};
+}
+
 void Editor::opaque_clicked() {
-    LayerSwitchContext context{state_, tile_slots_,       tileset_window_state_.hover_color,
-                               sound_, ports_.event_loop, [this] { view_.layer_mode_changed(); }};
+    LayerSwitchContext context = layer_switch_context();
     // An anti-aliased turn is drawn again with the opaque arithmetic.
     if (switch_to_opaque(context)) show_slot_changes();
 }
 
 void Editor::transparent_clicked() {
-    LayerSwitchContext context{state_, tile_slots_,       tileset_window_state_.hover_color,
-                               sound_, ports_.event_loop, [this] { view_.layer_mode_changed(); }};
+    LayerSwitchContext context = layer_switch_context();
     if (switch_to_transparent(context)) show_slot_changes();
 }
 

@@ -111,6 +111,7 @@ void TilesetWindow::show_opened() {
 }
 
 void TilesetWindow::run_restore_step_now() {
+    restore_timer_->stop();  // run early, it does not run again on the tick
     if (!model_->restore_step()) return;
     raise();
     emit slotsChanged();
