@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include "board/app_dir.h"
 #include "core/ui/qt_event_loop_port.h"
 #include "core/ui/qt_media_player.h"
+#include "core/ui/qt_timer_port.h"
 #include "shell/ui/application.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/qt_dialog_port.h"
 #include "shell/ui/window_art.h"
+#include "state/app_dir.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     vellumar::QtMediaPlayer cue_player;
     vellumar::QtMediaPlayer music_player;
     vellumar::QtEventLoopPort event_loop;
+    vellumar::QtTimerPort timers;
     // An installed copy keeps path.txt and the maps in the user's own data folder.
     std::string program_folder = QCoreApplication::applicationDirPath().toStdString();
     QString user_data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
             ? vellumar::AppDir(program_folder)
             : vellumar::locate_app_dir(program_folder, (user_data + "/vellumar").toStdString());
     QApplication::setWindowIcon(vellumar::program_icon(app_dir));
-    vellumar::Application app(app_dir, {dialogs, cue_player, music_player, event_loop});
+    vellumar::Application app(app_dir, {dialogs, cue_player, music_player, event_loop, timers});
     dialogs.set_parent(&app.main_window());
     QObject::connect(&app.main_window(), &vellumar::MainWindow::programEnded, &qt,
                      &QCoreApplication::quit, Qt::QueuedConnection);

@@ -16,9 +16,10 @@ editor_packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-d
 # pulseaudio and its tools let a test hear what the editor plays; desktop-file-utils checks
 # the installed menu entry; lintian the Debian package, whose dependencies dpkg-dev and file
 # work out as Debian's own packages do; xvfb, openbox and xdotool give a test a screen of its
-# own with a window manager, and real pointer and key input on it.
+# own with a window manager, and real pointer and key input on it; clang-format checks the
+# code's layout.
 test_packages=(libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils desktop-file-utils
-  lintian dpkg-dev file xvfb openbox xdotool)
+  lintian dpkg-dev file xvfb openbox xdotool clang-format)
 
 case "${1:-}" in
   editor) packages=("${editor_packages[@]}") ;;

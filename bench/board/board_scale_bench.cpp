@@ -17,7 +17,7 @@
 #include "core/pixel_tiles.h"
 #include "files/map_files.h"
 #include "support/baseline.h"
-#include "support/board_rigs.h"
+#include "support/drawn_board.h"
 #include "support/pictures.h"
 #include "support/scratch_file.h"
 
@@ -26,17 +26,17 @@ namespace {
 
 constexpr int kBoxWidth = 800, kBoxHeight = 500;
 
-using BoardRig = bench::DrawnBoardRig;
+using LargeBoardEditor = bench::DrawnBoardEditor;
 using bench::board_sizes;
 using bench::kStampBytes;
 
 // A press that stamps the left tile, then the refresh tick's commit.
 void BM_board_stamp_and_commit(benchmark::State& state) {
-    BoardRig rig(int(state.range(0)), int(state.range(1)));
+    LargeBoardEditor rig(int(state.range(0)), int(state.range(1)));
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {
-        press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
+        rig.press(rig.x(i), rig.y(i));
         rig.refresh_tick();
         ++i;
     }
@@ -48,17 +48,16 @@ BENCHMARK(BM_board_stamp_and_commit)->Apply(board_sizes)->Unit(benchmark::kMicro
 // pair makes one iteration, so that no timer is paused between them. The stamps land at the
 // same places on both boards, so that they cross the same tiles of storage.
 void BM_board_undo_and_redo(benchmark::State& state) {
-    BoardRig rig(int(state.range(0)), int(state.range(1)));
+    LargeBoardEditor rig(int(state.range(0)), int(state.range(1)));
     for (const auto& [x, y] : {std::pair{500.f, 300.f}, {1210.f, 130.f}, {700.f, 420.f}}) {
-        press_on_board(MouseButton::Left, x, y, rig.context);
+        rig.press(x, y);
         rig.refresh_tick();
     }
-    EditorState& e = rig.editor;
     bench::Stopwatch watch;
     for (auto _ : state) {
-        undo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
+        rig.editor.tile_ring().undo(rig.board);
         benchmark::DoNotOptimize(rig.board.map.take_damage());
-        redo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
+        rig.editor.tile_ring().redo(rig.board);
         benchmark::DoNotOptimize(rig.board.map.take_damage());
     }
     bench::report_against_memcpy(state, watch, kStampBytes);
@@ -68,7 +67,7 @@ BENCHMARK(BM_board_undo_and_redo)->Apply(board_sizes)->Unit(benchmark::kMicrosec
 // A paint stroke of the largest kind a size change makes: an 800 x 500 filled box on Map and
 // Mapstore, then the refresh tick's commit.
 void BM_board_box_and_commit(benchmark::State& state) {
-    BoardRig rig(int(state.range(0)), int(state.range(1)));
+    LargeBoardEditor rig(int(state.range(0)), int(state.range(1)));
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {
@@ -110,7 +109,7 @@ std::size_t bmp_bytes(const benchmark::State& state) {
 
 // Open Map: the file read, decoded and put on both board surfaces.
 void BM_board_open(benchmark::State& state) {
-    BoardRig rig(1, 1);
+    LargeBoardEditor rig(1, 1);
     const std::string path = bench_path();
     save_bmp(bench::landscape(int(state.range(0)), int(state.range(1))), path);
     bench::Stopwatch watch;
@@ -138,8 +137,8 @@ BENCHMARK(BM_board_decode)->Apply(board_sizes)->Unit(benchmark::kMillisecond);
 
 // Save Map: Mapstore's drawing written to a file (flushed to the disk).
 void BM_board_save(benchmark::State& state) {
-    BoardRig rig(int(state.range(0)), int(state.range(1)));
-    press_on_board(MouseButton::Left, 100, 100, rig.context);
+    LargeBoardEditor rig(int(state.range(0)), int(state.range(1)));
+    rig.press(100, 100);
     const std::string path = bench_path();
     bench::Stopwatch watch;
     for (auto _ : state) save_bmp(rig.board.mapstore.snapshot(), path);
@@ -150,8 +149,8 @@ BENCHMARK(BM_board_save)->Apply(board_sizes)->Unit(benchmark::kMillisecond);
 
 // The encoding alone, into bytes in memory.
 void BM_board_encode(benchmark::State& state) {
-    BoardRig rig(int(state.range(0)), int(state.range(1)));
-    press_on_board(MouseButton::Left, 100, 100, rig.context);
+    LargeBoardEditor rig(int(state.range(0)), int(state.range(1)));
+    rig.press(100, 100);
     bench::Stopwatch watch;
     for (auto _ : state) {
         std::vector<std::uint8_t> bytes = encode_bmp(rig.board.mapstore.snapshot());

@@ -2,7 +2,7 @@
 
 #include "board/new_board.h"
 #include "support/baseline.h"
-#include "support/board_rigs.h"
+#include "support/bench_editor.h"
 
 namespace vellumar {
 namespace {
@@ -10,13 +10,12 @@ namespace {
 // A whole new board: both surfaces emptied, 59 grid lines on each, then the commit, which
 // compares Map with the new drawing as the board view asks.
 void BM_draw_new_board(benchmark::State& state) {
-    EditorState editor;
-    Board board;
-    bench::new_board_on_screen(editor, board, BoardType::WhiteGrid);
+    bench::BenchEditor session;
+    session.new_board(BoardType::WhiteGrid);
     bench::Stopwatch watch;
     for (auto _ : state) {
-        draw_new_board(editor, board);
-        benchmark::DoNotOptimize(board.map.get_pixel(0, 0));
+        draw_new_board(session.editor.state(), session.board);
+        benchmark::DoNotOptimize(session.board.map.get_pixel(0, 0));
     }
     bench::report_against_memcpy(state, watch, std::size_t(kBoardWidth) * kBoardHeight * 4);
 }

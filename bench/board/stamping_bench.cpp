@@ -8,10 +8,9 @@
 #include <chrono>
 #include <map>
 
-#include "board/new_board.h"
 #include "board/stamping.h"
 #include "support/baseline.h"
-#include "support/board_rigs.h"
+#include "support/drawn_board.h"
 #include "support/spread.h"
 
 namespace vellumar {
@@ -19,9 +18,13 @@ namespace {
 
 constexpr std::size_t kBoardBytes = std::size_t(kBoardWidth) * kBoardHeight * 4;
 
-// Everything a press on the board touches, on a fresh black board.
-struct BoardRig : bench::PressRig {
-    BoardRig() { bench::new_board_on_screen(editor, board, BoardType::BlackGrid); }
+// The editor on a fresh black board, with an orange tile in the left slot.
+struct StampingEditor : bench::BenchEditor {
+    StampingEditor() {
+        new_board(BoardType::BlackGrid);
+        editor.tile_slots().left.store.set_back_color(colors::orange);
+    }
+    void press(int i) { editor.board_mouse_down(MouseButton::Left, x(i), y(i)); }
     float x(int i) const { return float((i * 53) % 1900); }
     float y(int i) const { return float((i * 29) % 680); }
 };
@@ -29,11 +32,11 @@ struct BoardRig : bench::PressRig {
 // Presses that wander over the board, from the press to the tile's pixels on Map and
 // Mapstore, with the undo step; the refresh tick that follows each press is left out of the
 // timing.
-void time_presses(benchmark::State& state, BoardRig& rig) {
+void time_presses(benchmark::State& state, StampingEditor& rig) {
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {
-        press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
+        rig.press(i);
         ++i;
         bench::UntimedScope untimed(state, watch);
         rig.refresh_tick();
@@ -42,30 +45,29 @@ void time_presses(benchmark::State& state, BoardRig& rig) {
 }
 
 void BM_press_stamp_48(benchmark::State& state) {
-    BoardRig rig;
+    StampingEditor rig;
     time_presses(state, rig);
 }
 BENCHMARK(BM_press_stamp_48)->Unit(benchmark::kMicrosecond);
 
 // The same press in Transparent mode: the tile goes through its mask onto each surface.
 void BM_press_stamp_transparent_48(benchmark::State& state) {
-    BoardRig rig;
-    rig.editor.layer_mode = LayerMode::Transparent;
-    rig.slots.left.mask.set_picture(Picture::filled(48, 48, colors::black));
+    StampingEditor rig;
+    rig.editor.state().layer_mode = LayerMode::Transparent;
+    rig.editor.tile_slots().left.mask.set_picture(Picture::filled(48, 48, colors::black));
     time_presses(state, rig);
 }
 BENCHMARK(BM_press_stamp_transparent_48)->Unit(benchmark::kMicrosecond);
 
 // One undo and one redo of a stamp: both surfaces take a stored picture each time.
 void BM_undo_then_redo(benchmark::State& state) {
-    BoardRig rig;
-    press_on_board(MouseButton::Left, 100, 100, rig.context);
+    StampingEditor rig;
+    rig.editor.board_mouse_down(MouseButton::Left, 100, 100);
     rig.refresh_tick();
-    EditorState& e = rig.editor;
     bench::Stopwatch watch;
     for (auto _ : state) {
-        undo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
-        redo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
+        rig.editor.tile_ring().undo(rig.board);
+        rig.editor.tile_ring().redo(rig.board);
         benchmark::DoNotOptimize(rig.board.map.get_pixel(0, 0));
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
@@ -74,19 +76,18 @@ BENCHMARK(BM_undo_then_redo)->Unit(benchmark::kMicrosecond);
 
 // An undo followed by the next stamp, which pays for leaving the shared picture.
 void BM_undo_then_stamp(benchmark::State& state) {
-    BoardRig rig;
-    EditorState& e = rig.editor;
+    StampingEditor rig;
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {
         {
             bench::UntimedScope untimed(state, watch);
-            press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
+            rig.press(i);
             rig.refresh_tick();
             ++i;
         }
-        undo(rig.ring, e.tile_undo_next, e.tile_undo_count, rig.board);
-        press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
+        rig.editor.tile_ring().undo(rig.board);
+        rig.press(i);
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
@@ -100,11 +101,11 @@ BENCHMARK(BM_undo_then_stamp)->Unit(benchmark::kMicrosecond);
 // is the same figure within each kind, the worst of the three. median_x_memcpy: the usual stamp
 // against one memcpy of the bytes a stamp is about.
 void BM_stamp_steadiness(benchmark::State& state) {
-    bench::DrawnBoardRig rig(int(state.range(0)), int(state.range(1)));
+    bench::DrawnBoardEditor rig(int(state.range(0)), int(state.range(1)));
     bench::EventTimes stamps;
     std::map<int, bench::EventTimes> by_tiles;
     auto tiles_crossed = [&](int i) {
-        const Point corner = stamp_corner(rig.editor, rig.x(i), rig.y(i));
+        const Point corner = stamp_corner(rig.editor.state(), rig.x(i), rig.y(i));
         auto across = [](int from, int side) {
             const int last = std::min(from + 48, side) - 1;
             return TileGrid::tile_column(last) - TileGrid::tile_column(from) + 1;
@@ -116,7 +117,7 @@ void BM_stamp_steadiness(benchmark::State& state) {
         for (int n = 0; n < 1000; ++n, ++i) {
             const int tiles = tiles_crossed(i);
             const auto start = std::chrono::steady_clock::now();
-            press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context);
+            rig.press(rig.x(i), rig.y(i));
             rig.refresh_tick();
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             stamps.add(took.count());
@@ -142,12 +143,12 @@ BENCHMARK(BM_stamp_steadiness)->Apply(bench::board_sizes)->Unit(benchmark::kMill
 // commit adds to the stamp (the two surfaces got the same stamp, so there is nothing to
 // compare), x_memcpy the stamp with its commit against the bytes a stamp is about.
 void BM_commit_after_stamp(benchmark::State& state) {
-    bench::DrawnBoardRig rig(int(state.range(0)), int(state.range(1)));
+    bench::DrawnBoardEditor rig(int(state.range(0)), int(state.range(1)));
     bench::EventTimes presses, commits;
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {
-        presses.time([&] { press_on_board(MouseButton::Left, rig.x(i), rig.y(i), rig.context); });
+        presses.time([&] { rig.press(rig.x(i), rig.y(i)); });
         commits.time([&] { rig.refresh_tick(); });
         ++i;
     }

@@ -6,19 +6,17 @@
 
 #include "board/transparent_layer.h"
 #include "support/baseline.h"
-#include "support/board_rigs.h"
+#include "support/bench_editor.h"
 
 namespace vellumar {
 namespace {
 
-// A board with ground on it and a slot whose mask is white in the corners.
-struct StampRig {
-    EditorState editor;
-    Board board;
-    TileSlot slot{1};
+// The editor on a board with ground on it, its right slot's mask white in the corners.
+struct SeeThroughStamps : bench::BenchEditor {
+    TileSlot& slot = editor.tile_slots().right;
 
-    StampRig() {
-        bench::new_board_on_screen(editor, board, BoardType::BlackGrid);
+    SeeThroughStamps() {
+        new_board(BoardType::BlackGrid);
         slot.store.set_back_color(colors::orange);
         for (int y = 0; y < 48; ++y) {
             for (int x = 0; x < 48; ++x) {
@@ -30,7 +28,7 @@ struct StampRig {
 };
 
 void BM_stamp_transparent_48(benchmark::State& state) {
-    StampRig rig;
+    SeeThroughStamps rig;
     int i = 0;
     bench::Stopwatch watch;
     for (auto _ : state) {

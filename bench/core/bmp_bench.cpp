@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "board/board.h"
 #include "core/bmp_file.h"
+#include "state/board.h"
 #include "support/baseline.h"
 #include "support/pictures.h"
 #include "support/scratch_file.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "board/board.h"
 #include "core/surface.h"
+#include "state/board.h"
 #include "support/baseline.h"
 #include "support/pictures.h"
 

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "board/board.h"
 #include "files/game_map.h"
 #include "files/map_check.h"
+#include "state/board.h"
 #include "support/baseline.h"
 #include "support/pictures.h"
 #include "support/scratch_file.h"

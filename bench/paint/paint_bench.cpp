@@ -12,7 +12,7 @@
 #include "paint/paint_options.h"
 #include "paint/paint_strokes.h"
 #include "support/baseline.h"
-#include "support/board_rigs.h"
+#include "support/bench_editor.h"
 #include "support/opencv_yardsticks.h"
 
 namespace vellumar {
@@ -20,24 +20,20 @@ namespace {
 
 constexpr std::size_t kBoardBytes = std::size_t(kBoardWidth) * kBoardHeight * 4;
 
-// A fresh board in Paint mode, as the window holds it.
-struct PaintBoard {
-    EditorState editor;
-    PaintState paint;
-    Board board;
-    UndoRing paint_ring, tile_ring;
-    bench::SilentDialogs dialogs;
-    PaintContext context{editor, paint, board, paint_ring, tile_ring, dialogs};
-
+// The editor on a fresh board in Paint mode, the board's events as the mouse sends them.
+struct PaintBoard : bench::BenchEditor {
     explicit PaintBoard(BoardType type = BoardType::BlackGrid) {
-        bench::new_board_on_screen(editor, board, type);
-        enter_paint_mode(context);
-        select_fill_type(0, paint, board);
+        new_board(type);
+        editor.paint_option_clicked();
+        editor.fill_type_clicked(0);
     }
+    void press(PointF at) { editor.board_mouse_down(MouseButton::Left, at.x, at.y); }
+    void drag(PointF at) { editor.board_mouse_move(MouseButton::Left, at.x, at.y); }
+    void release(PointF at) { editor.board_mouse_up(MouseButton::Left, at.x, at.y); }
     // The release of a stroke at `at`, then the refresh tick that the release starts.
     void release_and_tick(PointF at) {
-        paint_mouse_up(MouseButton::Left, at.x, at.y, context);
-        bench::refresh_tick(board);
+        release(at);
+        refresh_tick();
     }
 };
 
@@ -76,12 +72,12 @@ struct FloodBoard : PaintBoard {
     PointF at;
     int presses = 0;
     FloodBoard(BoardType type, PointF where) : PaintBoard(type), at(where) {
-        select_tool(int(PaintTool::FloodFill), context);
+        editor.tool_clicked(int(PaintTool::FloodFill));
     }
     void press() {
         const ColorRef colours[2] = {colors::yellow, colors::black};
-        editor.paint_color_left = colours[presses++ % 2];
-        paint_mouse_down(MouseButton::Left, at.x, at.y, context);
+        editor.state().paint_color_left = colours[presses++ % 2];
+        PaintBoard::press(at);
     }
     // The same fill by OpenCV, on the same pixels.
     std::optional<double> opencv_seconds() const {
@@ -92,18 +88,17 @@ struct FloodBoard : PaintBoard {
 
 void BM_drag(benchmark::State& state, DragCase c) {
     PaintBoard rig;
-    select_brush_option(c.brush_option, rig.context);
-    select_tool(int(c.tool), rig.context);
-    paint_mouse_down(MouseButton::Left, c.press.x, c.press.y, rig.context);
+    rig.editor.brush_option_clicked(c.brush_option);
+    rig.editor.tool_clicked(int(c.tool));
+    rig.press(c.press);
     // The first drag detaches both surfaces from the committed pixels; the others are the
     // steady drag events measured here.
-    paint_mouse_move(MouseButton::Left, c.path[0].x, c.path[0].y, rig.context);
+    rig.drag(c.path[0]);
     std::size_t i = 1;
     bench::Stopwatch watch;
     for (auto _ : state) {
-        const PointF p = c.path[i++ % c.path.size()];
-        PaintEventResult r = paint_mouse_move(MouseButton::Left, p.x, p.y, rig.context);
-        benchmark::DoNotOptimize(r);
+        rig.drag(c.path[i++ % c.path.size()]);
+        benchmark::DoNotOptimize(rig.board.map.get_pixel(0, 0));
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
@@ -146,17 +141,17 @@ BENCHMARK_CAPTURE(BM_drag, slanted_stroke_brush40,
 // surfaces, with the undo step. The press, the drag and the refresh tick are untimed.
 void BM_release_filled_rectangle_800x500(benchmark::State& state) {
     PaintBoard rig;
-    select_tool(int(PaintTool::FilledRectangle), rig.context);
+    rig.editor.tool_clicked(int(PaintTool::FilledRectangle));
     bench::Stopwatch watch;
     for (auto _ : state) {
         {
             bench::UntimedScope untimed(state, watch);
-            paint_mouse_down(MouseButton::Left, 500, 100, rig.context);
-            paint_mouse_move(MouseButton::Left, 1300, 600, rig.context);
+            rig.press({500, 100});
+            rig.drag({1300, 600});
         }
-        paint_mouse_up(MouseButton::Left, 1300, 600, rig.context);
+        rig.release({1300, 600});
         bench::UntimedScope untimed(state, watch);
-        bench::refresh_tick(rig.board);
+        rig.refresh_tick();
     }
     bench::report_against_memcpy(state, watch, kBoardBytes);
 }
@@ -201,10 +196,10 @@ BENCHMARK(BM_flood_fill_whole_board_detached)->Unit(benchmark::kMicrosecond);
 // surfaces leaving the committed pixels.
 void BM_press_point_after_commit(benchmark::State& state) {
     PaintBoard rig;
-    select_tool(int(PaintTool::Point), rig.context);
+    rig.editor.tool_clicked(int(PaintTool::Point));
     bench::Stopwatch watch;
     for (auto _ : state) {
-        paint_mouse_down(MouseButton::Left, kCentre.x, kCentre.y, rig.context);
+        rig.press(kCentre);
         bench::UntimedScope untimed(state, watch);
         rig.release_and_tick(kCentre);
     }

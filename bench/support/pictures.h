@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "board/board.h"
 #include "core/picture.h"
 #include "core/surface.h"
+#include "state/board.h"
 
 namespace vellumar::bench {
 

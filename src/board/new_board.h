@@ -1,9 +1,9 @@
 #pragma once
 // New boards: the four board types and the drawing of an empty board with its grid.
 
-#include "board/board.h"
-#include "board/editor_state.h"
 #include "core/color_ref.h"
+#include "state/board.h"
+#include "state/editor_state.h"
 
 namespace vellumar {
 

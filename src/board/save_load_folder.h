@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "board/app_dir.h"
 #include "core/dialog_port.h"
+#include "state/app_dir.h"
 
 namespace vellumar {
 

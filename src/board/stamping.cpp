@@ -37,7 +37,7 @@ PressResult press_on_board(MouseButton button, float x, float y, PressContext& c
     Point corner;
     try {
         corner = stamp_corner(c.editor, x, y);
-    } catch (const std::exception&) {
+    } catch (const NumberError&) {
         return result;
     }
     bool stamping_button = button == MouseButton::Left || button == MouseButton::Right;
@@ -50,7 +50,7 @@ PressResult press_on_board(MouseButton button, float x, float y, PressContext& c
     if (c.editor.delete_mode && stamping_button) {
         c.sound.play_cue("right.wav");
         result.refresh_board = true;
-        push_snapshot(c.tile_ring, c.editor.tile_undo_next, c.editor.tile_undo_count);
+        c.tile_ring.push();
         stamp(c.tile_slots.eraser);
         return result;
     }
@@ -65,7 +65,7 @@ PressResult press_on_board(MouseButton button, float x, float y, PressContext& c
     }
     c.sound.play_cue("paste.wav");
     result.refresh_board = true;
-    push_snapshot(c.tile_ring, c.editor.tile_undo_next, c.editor.tile_undo_count);
+    c.tile_ring.push();
     if (stamping_button && c.editor.layer_mode == LayerMode::Opaque) {
         stamp(button == MouseButton::Left ? c.tile_slots.left.store : c.tile_slots.right.store);
     }

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "board/board.h"
-#include "board/editor_state.h"
 #include "board/undo_history.h"
 #include "core/event_loop_port.h"
 #include "core/mouse_button.h"
 #include "core/rect.h"
 #include "core/sound_cues.h"
+#include "state/board.h"
+#include "state/editor_state.h"
 #include "tiles/pick_tile.h"
 #include "tiles/tile_slot.h"
 

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "board/board.h"
-#include "board/editor_state.h"
 #include "core/event_loop_port.h"
 #include "core/sound_cues.h"
+#include "state/board.h"
+#include "state/editor_state.h"
 #include "tiles/tile_slot.h"
 
 namespace vellumar {

@@ -2,44 +2,44 @@
 
 namespace vellumar {
 
-void push_snapshot(UndoRing& ring, int& next, int& count) {
-    if (count != kUndoSteps) ++count;
-    ring.undo[next - 1] = ring.before_action;
-    next = slot_after(next);
-    ring.redoable = 0;
+void UndoRing::push() {
+    if (count_ != kUndoSteps) ++count_;
+    undo_[next_ - 1] = before_action;
+    next_ = slot_after(next_);
+    redoable_ = 0;
 }
 
-void clear_history(UndoRing& ring, int& next, int& count) {
-    next = 1;
-    forget_history(ring, count);
+void UndoRing::clear() {
+    next_ = 1;
+    forget();
 }
 
-void forget_history(UndoRing& ring, int& count) {
-    count = 0;
-    ring.redoable = 0;
+void UndoRing::forget() {
+    count_ = 0;
+    redoable_ = 0;
 }
 
-bool undo(UndoRing& ring, int& next, int& count, Board& board) {
-    if (count == 0) return false;
-    --count;
-    int s = slot_before(next);
+bool UndoRing::undo(Board& board) {
+    if (count_ == 0) return false;
+    --count_;
+    int s = slot_before(next_);
     // The board as it is now: Mapstore holds every stamp and stroke at once, while Map's
     // background picture waits for the refresh timer's next tick.
-    ring.redo[s - 1] = board.mapstore.snapshot();
-    board.map.set_picture(ring.undo[s - 1]);
-    board.mapstore.set_picture(ring.undo[s - 1]);
-    next = s;
-    ++ring.redoable;
+    redo_[s - 1] = board.mapstore.snapshot();
+    board.map.set_picture(undo_[s - 1]);
+    board.mapstore.set_picture(undo_[s - 1]);
+    next_ = s;
+    ++redoable_;
     return true;
 }
 
-bool redo(UndoRing& ring, int& next, int& count, Board& board) {
-    if (count == kUndoSteps || ring.redoable == 0) return false;
-    ++count;
-    board.map.set_picture(ring.redo[next - 1]);
-    board.mapstore.set_picture(ring.redo[next - 1]);
-    next = slot_after(next);
-    --ring.redoable;
+bool UndoRing::redo(Board& board) {
+    if (count_ == kUndoSteps || redoable_ == 0) return false;
+    ++count_;
+    board.map.set_picture(redo_[next_ - 1]);
+    board.mapstore.set_picture(redo_[next_ - 1]);
+    next_ = slot_after(next_);
+    --redoable_;
     return true;
 }
 

@@ -11,19 +11,25 @@
 
 namespace vellumar {
 
-// Raised when a value leaves the range of the type it is converted to.
-struct OverflowError : std::runtime_error {
+// The errors of these rules, as one: where a rule says a step that meets one is skipped,
+// its handler catches this and nothing else (not a failed allocation, say).
+struct NumberError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// Raised when a value leaves the range of the type it is converted to.
+struct OverflowError : NumberError {
+    using NumberError::NumberError;
 };
 
 // Raised by an integer division whose divisor rounds to zero.
-struct DivisionByZero : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct DivisionByZero : NumberError {
+    using NumberError::NumberError;
 };
 
 // Raised when a text that must hold a number does not.
-struct TypeMismatch : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct TypeMismatch : NumberError {
+    using NumberError::NumberError;
 };
 
 // 1.5 -> 2, 2.5 -> 2, -1.5 -> -2. Throws OverflowError past the 64-bit range or on NaN.

@@ -42,6 +42,15 @@ bool may_write(const EditorState& state, const std::string& path, DialogPort& di
 
 }  // namespace
 
+std::string save_failure_text(const MapSaveError& error) {
+    return "The map could not be saved to " + error.path + ".\r\n" + error.what() +
+           "\r\nYour map is still open; please save it to another place.";
+}
+
+std::string open_failure_text(const std::string& path, const BmpTooLarge& error) {
+    return "The map " + path + " cannot be opened.\r\n" + error.what();
+}
+
 FileDialogRequest open_map_request(const std::string& initial_folder) {
     return {"Open Map", kOpenMapFilter, "", initial_folder};
 }
@@ -72,26 +81,22 @@ void open_map(Board& board, const std::string& path) {
     board.map.set_picture(picture);
 }
 
-bool save_map(EditorState& state, const Surface& mapstore, const std::string& path,
-              DialogPort& dialogs) {
+void save_map(EditorState& state, const Surface& mapstore, const std::string& path) {
     try {
         save_bmp(mapstore.snapshot(), path);
     } catch (const BmpError& error) {
-        dialogs.message("The map could not be saved to " + path + ".\r\n" + error.what() +
-                            "\r\nYour map is still open; please save it to another place.",
-                        "Sorry", MessageIcon::Critical, MessageButtons::Ok);
-        return false;
+        throw MapSaveError(path, error.what());
     }
     state.dirty = false;
     state.map_file = path;
-    return true;
 }
 
 bool save_map_as(EditorState& state, const Surface& mapstore, const std::string& folder,
                  DialogPort& dialogs) {
     auto path = dialogs.save_file(save_map_request(folder));
     if (!path || !may_write(state, *path, dialogs)) return false;
-    return save_map(state, mapstore, *path, dialogs);
+    save_map(state, mapstore, *path);
+    return true;
 }
 
 void note_opened_map(EditorState& state, const std::string& path) {

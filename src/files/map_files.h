@@ -2,18 +2,32 @@
 // Maps on disk: a map is one BMP file of the committed board. Open also takes the PNG colour
 // maps that "Export for the game" writes.
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "board/board.h"
-#include "board/editor_state.h"
 #include "core/bmp_file.h"
 #include "core/dialog_port.h"
+#include "state/board.h"
+#include "state/editor_state.h"
 
 namespace vellumar {
 
 inline constexpr const char* kMapFilter = "Bitmaps (*.bmp)|*.bmp";
 // Bitmaps first, so the dialog opens on them; colour maps as a second choice.
 inline constexpr const char* kOpenMapFilter = "Bitmaps (*.bmp)|*.bmp|Colour maps (*.png)|*.png";
+
+// A map that could not be written: the file, and the reason as what().
+struct MapSaveError : std::runtime_error {
+    MapSaveError(std::string path, const std::string& reason)
+        : std::runtime_error(reason), path(std::move(path)) {}
+    std::string path;
+};
+
+// The messages that tell a failure: a save that failed, naming the file and the reason, and
+// a bitmap too large to open.
+std::string save_failure_text(const MapSaveError& error);
+std::string open_failure_text(const std::string& path, const BmpTooLarge& error);
 
 // True when the file starts with the PNG signature, whatever its name.
 bool is_png_file(const std::string& path);
@@ -31,16 +45,14 @@ BmpLimits board_bitmap_limits();
 // PNG does is read as one, whatever its name.
 void open_map(Board& board, const std::string& path);
 
-// Writes Mapstore's drawing; on failure shows a message naming the file and the reason and
-// returns false, leaving dirty as it was. A success clears dirty and makes the file the
-// map's own.
-bool save_map(EditorState& state, const Surface& mapstore, const std::string& path,
-              DialogPort& dialogs);
+// Writes Mapstore's drawing. A success clears dirty and makes the file the map's own; a
+// failure throws MapSaveError and leaves dirty as it was.
+void save_map(EditorState& state, const Surface& mapstore, const std::string& path);
 
 // Save Map: the "Save Map" dialog opening in `folder`, then save_map. A typed name of
 // another existing file could throw away another map, so replacing any file but the map's
-// own is asked first. True when the map was written; a cancelled dialog, a No or a failure
-// writes nothing and leaves dirty as it was.
+// own is asked first. True when the map was written; a cancelled dialog or a No writes
+// nothing. A failed write throws MapSaveError; dirty stays as it was.
 bool save_map_as(EditorState& state, const Surface& mapstore, const std::string& folder,
                  DialogPort& dialogs);
 

@@ -5,41 +5,43 @@
 #include "filters/reflections.h"
 
 namespace vellumar {
+
+// Constant, so that benchmarks and tests may read it while they register at start-up.
+constinit const std::array<FilterEntry, 15> kFilterEntries{{
+    {"Neon", "frmNeon", &FilterSettings::neon, "4",
+     [](Surface& s, const FilterInputs& in) { apply_neon(s, in.settings.neon); }},
+    {"Burn", "frmBurn", &FilterSettings::burn, "1",
+     [](Surface& s, const FilterInputs& in) { apply_burn(s, in.settings.burn); }},
+    {"Grayscale", "frmGrayscale", &FilterSettings::grayscale, "0",
+     [](Surface& s, const FilterInputs& in) { apply_grayscale(s, in.settings.grayscale); }},
+    {"Black & White", "frmBlacknWhite", &FilterSettings::black_white, "127",
+     [](Surface& s, const FilterInputs& in) { apply_black_white(s, in.settings.black_white); }},
+    {"Colorize", "", nullptr, "",
+     [](Surface& s, const FilterInputs& in) { apply_colorize(s, in.tint); }},
+    {"Pixelize", "frmPixelize", &FilterSettings::pixel, "2",
+     [](Surface& s, const FilterInputs& in) { apply_pixelize(s, in.settings.pixel); }},
+    {"Sponge", "frmSponge", &FilterSettings::sponge, "25",
+     [](Surface& s, const FilterInputs& in) { apply_sponge(s, in.settings.sponge); }},
+    {"Modern", "", nullptr, "", [](Surface& s, const FilterInputs&) { apply_modern(s); }},
+    {"Invert", "frmBGR", nullptr, "",
+     [](Surface& s, const FilterInputs& in) { apply_invert(s, in.settings.channels); }},
+    {"Blur", "frmBGR", nullptr, "",
+     [](Surface& s, const FilterInputs& in) { apply_blur(s, in.settings.channels); }},
+    {"Fog", "frmBGR", nullptr, "",
+     [](Surface& s, const FilterInputs& in) { apply_fog(s, in.settings.channels); }},
+    {"Reflect Left", "", nullptr, "",
+     [](Surface& s, const FilterInputs&) { apply_reflect_left(s); }},
+    {"Reflect Right", "", nullptr, "",
+     [](Surface& s, const FilterInputs&) { apply_reflect_right(s); }},
+    {"Reflect Top", "", nullptr, "", [](Surface& s, const FilterInputs&) { apply_reflect_top(s); }},
+    {"Reflect Bottom", "", nullptr, "",
+     [](Surface& s, const FilterInputs&) { apply_reflect_bottom(s); }},
+}};
+
 namespace {
 
-// What a filter's procedure reads beside its store: its settings, and Colorize's tint.
-struct FilterInputs {
-    FilterSettings settings;
-    ColorRef tint = colors::black;
-};
-
-struct Procedure {
-    std::string_view entry;
-    void (*run)(Surface& store, const FilterInputs& in);
-};
-
-constexpr Procedure kProcedures[] = {
-    {"Neon", [](Surface& s, const FilterInputs& in) { apply_neon(s, in.settings.neon); }},
-    {"Burn", [](Surface& s, const FilterInputs& in) { apply_burn(s, in.settings.burn); }},
-    {"Grayscale",
-     [](Surface& s, const FilterInputs& in) { apply_grayscale(s, in.settings.grayscale); }},
-    {"Black & White",
-     [](Surface& s, const FilterInputs& in) { apply_black_white(s, in.settings.black_white); }},
-    {"Colorize", [](Surface& s, const FilterInputs& in) { apply_colorize(s, in.tint); }},
-    {"Pixelize", [](Surface& s, const FilterInputs& in) { apply_pixelize(s, in.settings.pixel); }},
-    {"Sponge", [](Surface& s, const FilterInputs& in) { apply_sponge(s, in.settings.sponge); }},
-    {"Modern", [](Surface& s, const FilterInputs&) { apply_modern(s); }},
-    {"Invert", [](Surface& s, const FilterInputs& in) { apply_invert(s, in.settings.channels); }},
-    {"Blur", [](Surface& s, const FilterInputs& in) { apply_blur(s, in.settings.channels); }},
-    {"Fog", [](Surface& s, const FilterInputs& in) { apply_fog(s, in.settings.channels); }},
-    {"Reflect Left", [](Surface& s, const FilterInputs&) { apply_reflect_left(s); }},
-    {"Reflect Right", [](Surface& s, const FilterInputs&) { apply_reflect_right(s); }},
-    {"Reflect Top", [](Surface& s, const FilterInputs&) { apply_reflect_top(s); }},
-    {"Reflect Bottom", [](Surface& s, const FilterInputs&) { apply_reflect_bottom(s); }},
-};
-
 struct FilterRun {
-    const Procedure* procedure;
+    const FilterEntry* entry;
     FilterInputs inputs;
 };
 
@@ -49,11 +51,11 @@ struct FilterRun {
 std::optional<FilterRun> filter_run(std::string_view entry, const FilterSettings& settings,
                                     ColorRef& chooser_color, DialogPort& dialogs, bool& known) {
     known = false;
-    for (const Procedure& p : kProcedures) {
-        if (p.entry != entry) continue;
+    for (const FilterEntry& e : kFilterEntries) {
+        if (e.text != entry) continue;
         known = true;
-        FilterRun run{&p, {settings, colors::black}};
-        if (p.entry == "Colorize") {
+        FilterRun run{&e, {settings, colors::black}};
+        if (e.text == "Colorize") {
             const std::optional<ColorRef> tint = dialogs.choose_color(chooser_color);
             if (!tint) return std::nullopt;
             chooser_color = *tint & 0xFFFFFF;
@@ -74,21 +76,8 @@ std::optional<std::string_view> settings_frame_of(std::string_view entry) {
 }
 
 void default_label_click(std::string_view frame, FilterSettings& settings) {
-    struct Default {
-        std::string_view frame;
-        std::string FilterSettings::*control;
-        std::string_view value;
-    };
-    static constexpr Default kDefaults[] = {
-        {"frmNeon", &FilterSettings::neon, "4"},
-        {"frmBurn", &FilterSettings::burn, "1"},
-        {"frmGrayscale", &FilterSettings::grayscale, "0"},
-        {"frmBlacknWhite", &FilterSettings::black_white, "127"},
-        {"frmPixelize", &FilterSettings::pixel, "2"},
-        {"frmSponge", &FilterSettings::sponge, "25"},
-    };
-    for (const Default& d : kDefaults) {
-        if (d.frame == frame) settings.*d.control = std::string(d.value);
+    for (const FilterEntry& e : kFilterEntries) {
+        if (e.frame == frame && e.setting) settings.*e.setting = std::string(e.default_value);
     }
 }
 
@@ -96,7 +85,7 @@ bool apply_filter(std::string_view entry, Surface& store, const FilterSettings& 
                   ColorRef& chooser_color, DialogPort& dialogs) {
     bool known = false;
     const std::optional<FilterRun> run = filter_run(entry, settings, chooser_color, dialogs, known);
-    if (run) run->procedure->run(store, run->inputs);
+    if (run) run->entry->run(store, run->inputs);
     return known;
 }
 
@@ -107,11 +96,11 @@ bool run_filter(std::string_view entry, TileSlots& slots, EditorState& editor,
         filter_run(entry, settings, editor.chooser_color, dialogs, known);
     if (!run) return known;
     TileSlot& slot = slots.slot(editor.current_slot);
-    run->procedure->run(slot.store, run->inputs);
+    run->entry->run(slot.store, run->inputs);
     // Filters read nothing but the store and these inputs, so running them again on the same
     // store gives the same pixels.
     slot.recipe.filters.push_back(
-        [run = *run](Surface& store) { run.procedure->run(store, run.inputs); });
+        [run = *run](Surface& store) { run.entry->run(store, run.inputs); });
     return true;
 }
 

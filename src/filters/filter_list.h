@@ -1,48 +1,20 @@
 #pragma once
-// The filter list of the Effects panel (Effectlist): its fifteen entries, the settings frame
-// a click on each shows, the controls the filters read, and the double click that runs one
-// on the current slot's store.
+// The filter list of the Effects panel (Effectlist): one table of its fifteen entries, each
+// with the settings frame a click on it shows, the control it reads with that control's
+// default, and its procedure; and the double click that runs one on the current slot's store.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "board/editor_state.h"
 #include "core/dialog_port.h"
 #include "core/sound_cues.h"
 #include "filters/filter_frame.h"
+#include "state/editor_state.h"
 #include "tiles/tile_slot.h"
 
 namespace vellumar {
-
-struct FilterEntry {
-    std::string_view text;   // as listed
-    std::string_view frame;  // the settings frame it shows; "" for none
-};
-
-// In list order.
-inline constexpr std::array<FilterEntry, 15> kFilterEntries{{
-    {"Neon", "frmNeon"},
-    {"Burn", "frmBurn"},
-    {"Grayscale", "frmGrayscale"},
-    {"Black & White", "frmBlacknWhite"},
-    {"Colorize", ""},
-    {"Pixelize", "frmPixelize"},
-    {"Sponge", "frmSponge"},
-    {"Modern", ""},
-    {"Invert", "frmBGR"},
-    {"Blur", "frmBGR"},
-    {"Fog", "frmBGR"},
-    {"Reflect Left", ""},
-    {"Reflect Right", ""},
-    {"Reflect Top", ""},
-    {"Reflect Bottom", ""},
-}};
-
-// The click on the list: the frame to show alone ("" hides all seven), or nullopt when the
-// text names no entry (nothing selected), which changes nothing.
-std::optional<std::string_view> settings_frame_of(std::string_view entry);
 
 // What the settings frames' controls hold, read by the filters when they run.
 struct FilterSettings {
@@ -54,6 +26,30 @@ struct FilterSettings {
     std::string sponge = "25";        // txtSponge, "Sponge Depth"
     ChannelSelection channels;        // Cred, Cgreen, Cblue
 };
+
+// What a filter's procedure reads beside its store: its settings, and Colorize's tint.
+struct FilterInputs {
+    FilterSettings settings;
+    ColorRef tint = colors::black;
+};
+
+// One entry of the list, with all that the list, its settings frames and a run know of it.
+struct FilterEntry {
+    std::string_view text;   // as listed
+    std::string_view frame;  // the settings frame a click on it shows; "" for none
+    // The frame's control that its "Default" label resets, and the value it puts there;
+    // null for the entries whose frame has no such label (frmBGR) or that have no frame.
+    std::string FilterSettings::*setting;
+    std::string_view default_value;
+    void (*run)(Surface& store, const FilterInputs& in);
+};
+
+// The fifteen entries, in list order.
+extern const std::array<FilterEntry, 15> kFilterEntries;
+
+// The click on the list: the frame to show alone ("" hides all seven), or nullopt when the
+// text names no entry (nothing selected), which changes nothing.
+std::optional<std::string_view> settings_frame_of(std::string_view entry);
 
 // The click on a settings frame's "Default" label: puts the frame's default into its
 // control. Pixelize's default is "2", not its start value "3"; Sponge's is its start value

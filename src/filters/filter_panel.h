@@ -2,8 +2,8 @@
 // The Effects panel's own rules beside its filter list: the width that "Filter Settings"
 // switches, and "Remove", which throws the filters away.
 
-#include "board/editor_state.h"
 #include "core/sound_cues.h"
+#include "state/editor_state.h"
 #include "tiles/tile_slot.h"
 
 namespace vellumar {

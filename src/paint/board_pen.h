@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "board/board.h"
 #include "core/surface.h"
 #include "paint/paint_state.h"
+#include "state/board.h"
 
 namespace vellumar {
 

@@ -9,7 +9,7 @@ namespace {
 // The end that every way back to TileSet mode shares; the paint history starts empty.
 ModeView tileset_mode(PaintContext& c, ModeView view) {
     c.editor.edit_mode = EditMode::TileSet;
-    clear_history(c.paint_ring, c.editor.paint_undo_next, c.editor.paint_undo_count);
+    c.paint_ring.clear();
     view.paint_mode = false;
     return view;
 }
@@ -37,7 +37,7 @@ ModeView leave_paint_mode(PaintContext& c) {
     } else if (answer == MessageAnswer::Yes) {
         c.tile_ring.before_action = c.board.map.picture();
         view.start_refresh = true;
-        push_snapshot(c.tile_ring, c.editor.tile_undo_next, c.editor.tile_undo_count);
+        c.tile_ring.push();
     } else {
         return enter_paint_mode(c);  // Cancel, or the box closed
     }

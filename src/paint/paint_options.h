@@ -7,10 +7,10 @@
 #include <span>
 #include <string>
 
-#include "board/board.h"
-#include "board/editor_state.h"
 #include "core/color_ref.h"
 #include "paint/paint_state.h"
+#include "state/board.h"
+#include "state/editor_state.h"
 
 namespace vellumar {
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "board/board.h"
-#include "board/editor_state.h"
 #include "board/undo_history.h"
 #include "core/color_ref.h"
 #include "core/dialog_port.h"
 #include "core/picture.h"
+#include "state/board.h"
+#include "state/editor_state.h"
 
 namespace vellumar {
 

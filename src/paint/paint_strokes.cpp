@@ -1,7 +1,6 @@
 #include "paint/paint_strokes.h"
 
 #include <cmath>
-#include <exception>
 
 #include "core/number_rules.h"
 #include "paint/board_pen.h"
@@ -223,7 +222,7 @@ void drag(PaintContext& c, BoardPen& pen) {
 void drop_band(BoardPen& pen, PaintState& p) {
     try {
         erase_last_band(pen, p);
-    } catch (const std::exception&) {
+    } catch (const NumberError&) {
         // The band was drawn from these fields, so it can be drawn again.
     }
     p.band_shown = false;
@@ -309,7 +308,7 @@ PaintEventResult paint_mouse_down(MouseButton button, float x, float y, PaintCon
     drop_band(pen, p);
     try {
         press(button, c, pen);
-    } catch (const std::exception&) {
+    } catch (const NumberError&) {
         // A position that cannot be drawn ends the press; what was drawn stays.
     }
     result.colors_changed =
@@ -325,7 +324,7 @@ PaintEventResult paint_mouse_move(MouseButton buttons, float x, float y, PaintCo
     BoardPen pen(c.board);
     try {
         drag(c, pen);
-    } catch (const std::exception&) {
+    } catch (const NumberError&) {
         // As for the press: the event ends, the stroke goes on.
     }
     return result;
@@ -340,12 +339,12 @@ PaintEventResult paint_mouse_up(MouseButton, float x, float y, PaintContext& c) 
         p.pointer_pos = {x, y};
         try {
             release(c, pen);
-        } catch (const std::exception&) {
+        } catch (const NumberError&) {
             // The stroke still counts as one step below.
         }
         p.paint_changed = true;
         result.start_refresh = true;
-        push_snapshot(c.paint_ring, c.editor.paint_undo_next, c.editor.paint_undo_count);
+        c.paint_ring.push();
     }
     c.editor.dirty = true;
     return result;

@@ -5,6 +5,7 @@
 #include "core/dialog_port.h"
 #include "core/event_loop_port.h"
 #include "core/media_player.h"
+#include "core/timer_port.h"
 
 namespace vellumar {
 
@@ -13,6 +14,7 @@ struct Ports {
     MediaPlayer& cue_player;
     MediaPlayer& music_player;
     EventLoopPort& event_loop;
+    TimerPort& timers;
 };
 
 }  // namespace vellumar

@@ -2,6 +2,7 @@
 
 #include "core/number_rules.h"
 #include "tiles/slot_mask.h"
+#include "tiles/tileset_window_model.h"
 
 namespace vellumar {
 

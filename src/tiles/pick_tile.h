@@ -2,14 +2,16 @@
 // A press on the tile-set bitmap: the tile under the selection square goes into the slot of
 // the pressed button. And the locking of the transparency colour.
 
-#include "board/editor_state.h"
 #include "core/event_loop_port.h"
 #include "core/mouse_button.h"
 #include "core/sound_cues.h"
+#include "state/editor_state.h"
 #include "tiles/tile_slot.h"
-#include "tiles/tileset_window_model.h"
 
 namespace vellumar {
+
+struct TilesetWindowState;
+class TilesetWindowModel;
 
 // Which advanced-options panel a pick moved the focus to.
 enum class PanelSwitch { None, ToLeft, ToRight };

@@ -2,8 +2,8 @@
 // The transparency mask of a tile slot: white where the picked tile has the transparency
 // colour or is pure white, black everywhere else.
 
-#include "board/editor_state.h"
 #include "core/event_loop_port.h"
+#include "state/editor_state.h"
 #include "tiles/tile_slot.h"
 
 namespace vellumar {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "board/editor_state.h"
 #include "core/surface.h"
+#include "state/editor_state.h"
 
 namespace vellumar {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/bmp_file.h"
 #include "core/number_rules.h"
 
 namespace vellumar {
@@ -14,11 +15,105 @@ const Preset kPresets[kPresetCount] = {
     {"CANCEL", 0, 0, 0, 0},
 };
 
-TilesetWindowModel::TilesetWindowModel(EditorState& editor, TileSlots& slots,
-                                       TilesetWindowState& state)
-    : editor_(editor), slots_(slots), state_(state) {
-    square_ = {0, 0, editor.tile_width, editor.tile_height};
+TilesetWindowModel::TilesetWindowModel(const TilesetWindowContext& context)
+    : context_(context),
+      editor_(context.editor),
+      slots_(context.tile_slots),
+      state_(context.state),
+      bitmap_(kTilesetViewportWidth, kTilesetViewportHeight, true, true) {
+    square_ = {0, 0, editor_.tile_width, editor_.tile_height};
+    bitmap_.set_back_color(colors::light_grey);
 }
+
+void TilesetWindowModel::open(int index) {
+    if (index < 0 || index > kTilesetSlotCount) return;
+    TilesetSlots& tilesets = context_.tileset_slots;
+    const TilesetSlot& slot = tilesets[std::size_t(index == kTilesetSlotCount ? 0 : index)];
+    if (index < kTilesetSlotCount) {
+        title_ = slot.file_name;
+        state_.open_tileset = std::int16_t(index);
+    }
+
+    if (slot.file_name.empty()) return;
+    Picture picture;
+    try {
+        picture = load_bmp(tileset_path(context_.app_root, slot));
+    } catch (const BmpError&) {
+        return;  // not shown, no message: the slot keeps its geometry
+    }
+    if (picture.empty()) return;
+    bitmap_.set_picture(picture);
+    loaded_ = true;
+
+    if (index < kTilesetSlotCount) {
+        const TilesetGeometry& g = slot.geometry;
+        state_.margin_top = state_.margin_left = g.margin;
+        state_.snap = g.snap;
+        editor_.tile_height = g.height;
+        editor_.tile_width = g.width;
+        scroll_ = {150, 150};
+    } else {
+        state_.margin_top = state_.margin_left = 4;
+        state_.snap = 50;
+        editor_.tile_height = 50;
+        scroll_ = {25, 0};
+    }
+}
+
+TilesetSlot* TilesetWindowModel::open_slot() {
+    const int open = state_.open_tileset;
+    if (open < 0 || open >= kTilesetSlotCount) return nullptr;
+    return &context_.tileset_slots[std::size_t(open)];
+}
+
+bool TilesetWindowModel::restore_step() {
+    if (restored_) return false;
+    restored_ = true;
+    for (TileSlot* slot : {&slots_.left, &slots_.right}) {
+        blit(slot->display, 0, 0, editor_.tile_width, editor_.tile_height, slot->store, 0, 0,
+             RasterOp::SrcCopy);
+    }
+    return true;
+}
+
+void TilesetWindowModel::restore_bars() {
+    if (const TilesetSlot* slot = open_slot()) restore_from(*slot);
+}
+
+void TilesetWindowModel::store_into_open_slot() {
+    // The window is closing: a restore step still waiting must not run on it later, when
+    // the editor it restores into may be gone. Its bars then still stand at a fresh
+    // window's starting values, not at the slot's: storing them would lose what the slot
+    // remembers.
+    if (!restored_) {
+        restored_ = true;
+        return;
+    }
+    if (TilesetSlot* slot = open_slot()) store_into(*slot);
+}
+
+PickResult TilesetWindowModel::pick(MouseButton button, float x, float y) {
+    PickContext pick{editor_, slots_, state_, *this, bitmap_, context_.sound, context_.loop};
+    return pick_tile(button, x, y, pick);
+}
+
+void TilesetWindowModel::lock_hover_color() {
+    vellumar::lock_hover_color(editor_, state_, context_.sound);
+}
+
+bool TilesetWindowModel::masking_clicked() {
+    context_.sound.play_cue("left.wav");
+    return start_colour_picking();
+}
+
+void TilesetWindowModel::done_clicked() {
+    context_.sound.play_cue("left.wav");
+    finish_colour_picking();
+}
+
+void TilesetWindowModel::title_button_released() { context_.sound.play_cue("right.wav"); }
+
+void TilesetWindowModel::quit_released() { context_.sound.play_cue("assign.wav"); }
 
 namespace {
 int clamp_to(const TilesetBar& bar, int value) {
@@ -111,9 +206,9 @@ ColorRef TilesetWindowModel::blink() {
     return blink_phase == 0 ? colors::green : colors::pink;
 }
 
-void TilesetWindowModel::hover(const Surface& tileset, float x, float y) {
+void TilesetWindowModel::hover(float x, float y) {
     if (!picking_color) return;
-    state_.hover_color = tileset.get_pixel(int(round_half_even(x)), int(round_half_even(y)));
+    state_.hover_color = bitmap_.get_pixel(int(round_half_even(x)), int(round_half_even(y)));
 }
 
 Rect TilesetWindowModel::tile_at(float x, float y) const {

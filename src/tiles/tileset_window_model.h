@@ -1,14 +1,19 @@
 #pragma once
-// The rules of the tile-set window: its bars and their change rules, the presets, and the
-// selection square that follows the pointer on the slot's grid. The window widget only
-// shows this model; a fresh model is made at every opening.
+// The rules of the tile-set window: the bitmap it opens, its bars and their change rules,
+// the presets, the selection square that follows the pointer on the slot's grid, picks and
+// the transparency colour. The window widget only shows this model and forwards its events;
+// the editor makes a fresh model at every opening and drops it at the closing.
 
 #include <cstdint>
 #include <string>
 
-#include "board/editor_state.h"
+#include "core/event_loop_port.h"
+#include "core/mouse_button.h"
 #include "core/rect.h"
+#include "core/sound_cues.h"
 #include "core/surface.h"
+#include "state/editor_state.h"
+#include "tiles/pick_tile.h"
 #include "tiles/tile_slot.h"
 #include "tiles/tileset_slot.h"
 
@@ -29,6 +34,10 @@ inline constexpr int kTilesetWindowWidth = 646;
 inline constexpr int kTilesetWindowHeight = 471;
 inline constexpr int kTilesetWindowPickingHeight = 545;
 inline constexpr int kTilesetWindowCollapsedHeight = 17;
+// Where the window shows the bitmap: between the title strip and the bottom panel, left of
+// the vertical scroll bar.
+inline constexpr int kTilesetViewportWidth = 630;
+inline constexpr int kTilesetViewportHeight = 407;
 
 struct TilesetBar {
     int value;
@@ -43,9 +52,48 @@ struct Preset {
 inline constexpr int kPresetCount = 9;
 extern const Preset kPresets[kPresetCount];
 
+// What an open window works on, all of it the editor's.
+struct TilesetWindowContext {
+    EditorState& editor;
+    TileSlots& tile_slots;  // not "slots": Qt code includes this, and that is a Qt keyword
+    TilesetSlots& tileset_slots;
+    TilesetWindowState& state;
+    SoundCues& sound;
+    EventLoopPort& loop;
+    std::string app_root;  // the program folder; bitmaps are tileset_path(app_root, slot)
+};
+
+// The window's vertical and horizontal scroll ranges for the bitmap.
+struct BitmapScroll {
+    int vertical_max = 0;
+    int horizontal_max = 0;
+};
+
 class TilesetWindowModel {
 public:
-    TilesetWindowModel(EditorState& editor, TileSlots& slots, TilesetWindowState& state);
+    explicit TilesetWindowModel(const TilesetWindowContext& context);
+
+    // Opens slot `index` (0..3), or slot 0's bitmap without taking the slot (4): the title,
+    // the bitmap and, once it loaded, the grid and the tile size the slot remembers. A
+    // bitmap that does not load leaves the window hidden and the slot's geometry unread.
+    void open(int index);
+    bool loaded() const { return loaded_; }
+    const std::string& title() const { return title_; }
+    const BitmapScroll& scroll() const { return scroll_; }
+    // The opened bitmap, over a light grey background.
+    Surface& bitmap() { return bitmap_; }
+    ColorRef trans_color() const { return editor_.trans_color; }
+    ColorRef hover_color() const { return state_.hover_color; }
+
+    // The restore step a moment after opening: the slot displays show the stores again.
+    // False, doing nothing, when it ran before or the window closed first; it runs once.
+    bool restore_step();
+    // Its second half: the bars take what the open slot remembers.
+    void restore_bars();
+    // Remembers the bars and "Hold Proportions" in the open slot, as the window closes. A
+    // restore step that has not run yet never runs, and the slot then keeps what it
+    // remembered.
+    void store_into_open_slot();
 
     // The bars; setting one runs its rule only when the value changes.
     TilesetBar height_bar() const { return height_; }
@@ -69,7 +117,19 @@ public:
     // One tick of the blink timer: the new colour of "A L L   D O N E !".
     ColorRef blink();
     // A pointer move in colour-selection mode over the bitmap.
-    void hover(const Surface& tileset, float x, float y);
+    void hover(float x, float y);
+
+    // A press on the bitmap: the tile under the square into the slot of the button.
+    PickResult pick(MouseButton button, float x, float y);
+    // A click on the colour marker: the colour under the pointer becomes the transparency
+    // colour.
+    void lock_hover_color();
+    // The window's own buttons: "Select Transparency Color" (false when selection was
+    // already on), "A L L   D O N E !", the title strip's collapse and expand, and close.
+    bool masking_clicked();
+    void done_clicked();
+    void title_button_released();
+    void quit_released();
 
     const std::string& height_label() const { return height_label_; }
     const std::string& width_label() const { return width_label_; }
@@ -95,10 +155,18 @@ private:
     enum class Side { Height, Width };
     // The Height and Width bars' rule, which differ only in the side they size.
     void set_tile_side(Side side, int value);
+    // The slot the bars are remembered in, or null (index 4 opens none).
+    TilesetSlot* open_slot();
 
+    TilesetWindowContext context_;
     EditorState& editor_;
     TileSlots& slots_;
     TilesetWindowState& state_;
+    Surface bitmap_;
+    bool loaded_ = false;
+    bool restored_ = false;
+    std::string title_;
+    BitmapScroll scroll_;
     TilesetBar height_{48, 1, 1000};
     TilesetBar width_{48, 1, 1000};
     TilesetBar snap_{50, 1, 302};

@@ -4,8 +4,8 @@
 // and the mask source are mirrored the same way. So a flip drops every turn and filter the
 // store held, and two flips of one kind give back the main copy as picked.
 
-#include "board/editor_state.h"
 #include "core/sound_cues.h"
+#include "state/editor_state.h"
 #include "tiles/tile_slot.h"
 
 namespace vellumar {

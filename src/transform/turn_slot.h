@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "board/editor_state.h"
 #include "core/dialog_port.h"
 #include "core/event_loop_port.h"
 #include "core/mouse_button.h"
 #include "core/sound_cues.h"
+#include "state/editor_state.h"
 #include "tiles/tile_slot.h"
 
 namespace vellumar {

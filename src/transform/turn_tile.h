@@ -2,7 +2,7 @@
 // Drawing a slot's turned tile: the store from the main copy and the mask from the mask copy,
 // with one angle and one rule, so that the mask always fits the tile it lets through.
 
-#include "board/editor_state.h"
+#include "state/editor_state.h"
 #include "tiles/tile_slot.h"
 
 namespace vellumar {

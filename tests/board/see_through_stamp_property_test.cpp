@@ -19,16 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "board/transparent_layer.h"
 #include "core/number_rules.h"
 #include "filters/filter_list.h"
-#include "filters/filter_panel.h"
-#include "support/fake_turn_host.h"
-#include "support/stamp_rig.h"
+#include "support/editor_fixture.h"
 #include "support/test_pictures.h"
-#include "tiles/pick_tile.h"
-#include "transform/flip.h"
-#include "transform/turn_slot.h"
 
 namespace vellumar {
 namespace {
@@ -164,8 +158,9 @@ public:
         log_ << "seed " << seed << ", " << kind.width << " x " << kind.height << " tiles, trans "
              << std::hex << kind.trans << std::dec << (kind.one_colour ? ", one colour" : "")
              << "\n";
-        window_.set_height(kind.height);
-        window_.set_width(kind.width);
+        rig_.new_board(BoardType::WhiteNoGrid);
+        window_->set_height(kind.height);
+        window_->set_width(kind.width);
         editor().trans_color = kind.trans;
         editor().snap_on = false;
         tileset_.set_picture(tileset_picture_);
@@ -194,7 +189,7 @@ public:
     std::string log() const { return log_.str(); }
 
 private:
-    EditorState& editor() { return rig_.editor; }
+    EditorState& editor() { return rig_.state; }
     SlotModel& model(SlotSide side) { return model_[side == SlotSide::Left ? 0 : 1]; }
     SlotSide random_side() { return random_.chance(50) ? SlotSide::Left : SlotSide::Right; }
     static const char* name(SlotSide side) { return side == SlotSide::Left ? "left" : "right"; }
@@ -212,7 +207,11 @@ private:
             case 4: {
                 const bool across = random_.chance(50);
                 log_ << (across ? "Flip Right" : "Flip Up") << " on " << name(current()) << "\n";
-                (across ? flip_horizontal : flip_vertical)(rig_.slots, current(), rig_.sound);
+                if (across) {
+                    rig_.editor.flip_right_clicked();
+                } else {
+                    rig_.editor.flip_up_clicked();
+                }
                 SlotModel& m = model(current());
                 m.own = mirrored(m.own, across);
                 m.turn.reset();
@@ -220,18 +219,18 @@ private:
             }
             case 5:
                 log_ << "Remove on " << name(current()) << "\n";
-                remove_filters(rig_.slots, current(), rig_.sound);
+                rig_.editor.remove_clicked();
                 model(current()).turn.reset();
                 return;
             case 6:
                 return do_layer_switch();
             case 7:
                 log_ << "open the " << name(side) << " panel\n";
-                release_on_slot_display(MouseButton::Right, side, turns_);
+                rig_.editor.slot_display_released(side, MouseButton::Right);
                 return;
             case 8:
                 log_ << "close the " << name(side) << " panel\n";
-                close_custom_panel(side, editor());
+                rig_.editor.custom_close_clicked(side);
                 return;
             default:
                 return filter();
@@ -243,9 +242,8 @@ private:
     void pick(SlotSide side) {
         const int col = random_.below(kTilesAcross), row = random_.below(kTilesDown);
         log_ << "pick tile (" << col << ", " << row << ") into " << name(side) << "\n";
-        PickContext context{editor(), rig_.slots, state_, window_, tileset_, rig_.sound, rig_.loop};
         const MouseButton button = side == SlotSide::Left ? MouseButton::Left : MouseButton::Right;
-        pick_tile(button, float(col * kSnap + 1), float(row * kSnap + 1), context);
+        window_->pick(button, float(col * kSnap + 1), float(row * kSnap + 1));
         SlotModel& m = model(side);
         const int x0 = kMargin + kSnap * col, y0 = kMargin + kSnap * row;
         for (int y = 0; y < kind_.height; ++y) {
@@ -262,38 +260,36 @@ private:
     bool square() const { return kind_.width == kind_.height; }
 
     void quarter_turn(SlotSide side) {
-        host_.aa = random_.chance(50);
-        const int step = rig_.slots.slot(side).quarter_turn;
-        log_ << "quarter turn of " << name(side) << (host_.aa ? ", anti-aliased" : "") << "\n";
-        release_on_slot_display(MouseButton::Left, side, turns_);
+        rig_.view.aa = random_.chance(50);
+        const int step = rig_.tile_slots.slot(side).quarter_turn;
+        log_ << "quarter turn of " << name(side) << (rig_.view.aa ? ", anti-aliased" : "") << "\n";
+        rig_.editor.slot_display_released(side, MouseButton::Left);
         if (!square() || step < 1) return;
-        model(side).turn = SlotModel::Turn{double(90 * (step % 4)), host_.aa};
+        model(side).turn = SlotModel::Turn{double(90 * (step % 4)), rig_.view.aa};
     }
 
     void custom_turn(SlotSide side) {
-        host_.aa = random_.chance(50);
+        rig_.view.aa = random_.chance(50);
         const char* special[] = {"0", "90", "45", "180", "-90", "22.5", "360", "1e6"};
         std::string text = random_.chance(40) ? special[random_.below(8)]
                                               : std::to_string(random_.below(1441) - 720) + "." +
                                                     std::to_string(random_.below(100));
-        host_.angles[side] = text;
+        rig_.view.angles[side] = text;
         log_ << "turn " << name(side) << " by \"" << text << "\""
-             << (host_.aa ? ", anti-aliased" : "") << "\n";
-        turn_button_clicked(side, turns_);
+             << (rig_.view.aa ? ", anti-aliased" : "") << "\n";
+        rig_.editor.turn_clicked(side);
         if (!square()) return;
-        model(side).turn = SlotModel::Turn{leading_number(text), host_.aa};
+        model(side).turn = SlotModel::Turn{leading_number(text), rig_.view.aa};
     }
 
     void do_layer_switch() {
-        LayerSwitchContext layers{editor(),   rig_.slots, state_.hover_color,
-                                  rig_.sound, rig_.loop,  nullptr};
         if (editor().layer_mode == LayerMode::Opaque) {
             log_ << "F5 with " << name(current()) << " current\n";
-            switch_to_transparent(layers);
+            rig_.editor.transparent_clicked();
             model(current()).turn.reset();  // the switch's two flips
         } else {
             log_ << "F4\n";
-            switch_to_opaque(layers);
+            rig_.editor.opaque_clicked();
         }
     }
 
@@ -303,9 +299,9 @@ private:
         settings.channels = {random_.chance(70), random_.chance(70), random_.chance(70)};
         settings.pixel = std::to_string(1 + random_.below(5));
         settings.sponge = std::to_string(random_.below(61) - 30);
-        if (entry.text == "Colorize") dialogs_.color_answers.push_back(random_.colour());
+        if (entry.text == "Colorize") rig_.dialogs.color_answers.push_back(random_.colour());
         log_ << "filter " << entry.text << " on " << name(current()) << "\n";
-        run_filter(entry.text, rig_.slots, editor(), settings, dialogs_);
+        rig_.editor.effectlist_double_clicked(entry.text, settings);
     }
 
     bool stamp_both() {
@@ -324,9 +320,9 @@ private:
         log_ << "stamp " << name(side) << " at (" << x << ", " << y << ")\n";
         const Picture before = rig_.board.mapstore.snapshot();
         const MouseButton button = side == SlotSide::Left ? MouseButton::Left : MouseButton::Right;
-        press_on_board(button, float(x), float(y), rig_.press);
+        rig_.editor.board_mouse_down(button, float(x), float(y));
         const std::vector<bool> own = shown_own(model(side), w, h);
-        const Surface& store = rig_.slots.slot(side).store;
+        const Surface& store = rig_.tile_slots.slot(side).store;
         for (const Surface* board : {&rig_.board.map, &rig_.board.mapstore}) {
             for (int j = 0; j < h; ++j) {
                 for (int i = 0; i < w; ++i) {
@@ -380,13 +376,10 @@ private:
     SessionKind kind_;
     Random random_;
     Picture tileset_picture_;
-    testing::StampRig rig_;
-    TilesetWindowState state_;
-    TilesetWindowModel window_{rig_.editor, rig_.slots, state_};
-    Surface tileset_{1, 1, true, true};
-    testing::FakeDialogs dialogs_;
-    testing::FakeTurnHost host_;
-    TurnContext turns_{rig_.editor, rig_.slots, rig_.sound, dialogs_, rig_.loop, host_};
+    testing::EditorFixture rig_;
+    // The tile-set window the picks are made in, showing the tile set.
+    std::shared_ptr<TilesetWindowModel> window_ = rig_.editor.open_tileset_window(0);
+    Surface& tileset_ = window_->bitmap();
     SlotModel model_[2];
     std::ostringstream log_;
 };

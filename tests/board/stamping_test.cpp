@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/stamp_rig.h"
+#include "support/editor_fixture.h"
 
 namespace vellumar {
 namespace {
@@ -54,17 +54,28 @@ TEST(SnapAnswer, TakesNumbersFromOneTo500) {
 }
 
 // A red tile in the left slot, a blue one in the right.
-struct PressFixture : ::testing::Test, testing::StampRig {
+struct PressFixture : ::testing::Test, testing::EditorFixture {
     PressFixture() {
-        slots.left.store.set_back_color(colors::red);
-        slots.right.store.set_back_color(colors::blue);
+        new_board(BoardType::WhiteNoGrid);
+        tile_slots.left.store.set_back_color(colors::red);
+        tile_slots.right.store.set_back_color(colors::blue);
+    }
+    // A press on the board, and what it asked of the window: the refresh, the panels.
+    PressResult press(MouseButton button, float x, float y) {
+        const int refreshes = refreshes_started();
+        const std::size_t moves = view.moves.size();
+        editor.board_mouse_down(button, x, y);
+        PressResult result;
+        result.refresh_board = refreshes_started() > refreshes;
+        if (view.moves.size() > moves) result.panels = view.moves.back();
+        return result;
     }
 };
 
 TEST_F(PressFixture, LeftPressStampsTheLeftTileOnBothSurfaces) {
-    PressResult r = press_on_board(MouseButton::Left, 100, 50, press);
+    PressResult r = press(MouseButton::Left, 100, 50);
     EXPECT_TRUE(r.refresh_board);
-    EXPECT_TRUE(editor.dirty);
+    EXPECT_TRUE(state.dirty);
     for (const Surface* s : {&board.map, &board.mapstore}) {
         EXPECT_EQ(s->get_pixel(96, 48), colors::red);
         EXPECT_EQ(s->get_pixel(143, 95), colors::red);
@@ -72,61 +83,61 @@ TEST_F(PressFixture, LeftPressStampsTheLeftTileOnBothSurfaces) {
         EXPECT_EQ(s->get_pixel(95, 48), colors::white);
     }
     EXPECT_EQ(board.map.picture().at(96, 48), colors::white);  // caught up by the timer
-    EXPECT_EQ(editor.tile_undo_count, 1);
-    EXPECT_EQ(ring.undo[0].at(96, 48), colors::white);
+    EXPECT_EQ(ring.count(), 1);
+    EXPECT_EQ(ring.undo_pictures()[0].at(96, 48), colors::white);
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"paste.wav"}));
     EXPECT_EQ(loop.yields, 1);
 }
 
 TEST_F(PressFixture, StampNearTheEdgesIsClipped) {
-    press_on_board(MouseButton::Right, 1923, 699, press);  // corner (1920, 672)
+    press(MouseButton::Right, 1923, 699);  // corner (1920, 672)
     EXPECT_EQ(board.mapstore.get_pixel(1923, 699), colors::blue);
     EXPECT_EQ(board.mapstore.width(), 1924);
 }
 
 TEST_F(PressFixture, DeleteModeStampsTheEraserWithItsCue) {
-    editor.delete_mode = true;
-    slots.set_tile_width(30);
-    editor.tile_width = 30;
+    state.delete_mode = true;
+    tile_slots.set_tile_width(30);
+    state.tile_width = 30;
     for (MouseButton button : {MouseButton::Left, MouseButton::Right}) {
-        press_on_board(button, 0, 0, press);
+        press(button, 0, 0);
         EXPECT_EQ(board.mapstore.get_pixel(29, 47), colors::black);
         EXPECT_EQ(board.mapstore.get_pixel(30, 0), colors::white);
         EXPECT_EQ(board.map.get_pixel(0, 0), colors::black);
     }
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"right.wav", "right.wav"}));
-    EXPECT_EQ(editor.tile_undo_count, 2);
+    EXPECT_EQ(ring.count(), 2);
     EXPECT_EQ(loop.yields, 0);
 }
 
 TEST_F(PressFixture, OtherButtonsRecordAnUndoStepAndDrawNothing) {
-    editor.delete_mode = true;
-    press_on_board(MouseButton::Middle, 100, 50, press);
+    state.delete_mode = true;
+    press(MouseButton::Middle, 100, 50);
     EXPECT_EQ(board.mapstore.get_pixel(96, 48), colors::white);
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"paste.wav"}));
-    EXPECT_EQ(editor.tile_undo_count, 1);
+    EXPECT_EQ(ring.count(), 1);
 }
 
 TEST_F(PressFixture, LeftPressMovesTheOpenPanelToTheLeftSlot) {
-    editor.open_custom_panel = "R";
-    EXPECT_EQ(press_on_board(MouseButton::Left, 0, 0, press).panels, PanelSwitch::ToLeft);
-    EXPECT_EQ(editor.current_slot, SlotSide::Left);
-    EXPECT_EQ(editor.open_custom_panel, "L");
-    editor.open_custom_panel = "";
-    EXPECT_EQ(press_on_board(MouseButton::Right, 0, 0, press).panels, PanelSwitch::None);
-    EXPECT_EQ(editor.current_slot, SlotSide::Left);
+    state.open_custom_panel = "R";
+    EXPECT_EQ(press(MouseButton::Left, 0, 0).panels, PanelSwitch::ToLeft);
+    EXPECT_EQ(state.current_slot, SlotSide::Left);
+    EXPECT_EQ(state.open_custom_panel, "L");
+    state.open_custom_panel = "";
+    EXPECT_EQ(press(MouseButton::Right, 0, 0).panels, PanelSwitch::None);
+    EXPECT_EQ(state.current_slot, SlotSide::Left);
 }
 
 TEST_F(PressFixture, BadSnapStepEndsThePressAfterTheUndoCopy) {
-    editor.snap_height = "0.4";  // rounds to 0
+    state.snap_height = "0.4";  // rounds to 0
     board.map.set_pixel(5, 5, colors::green);
     commit(board.map, board.map);
-    PressResult r = press_on_board(MouseButton::Left, 10, 10, press);
+    PressResult r = press(MouseButton::Left, 10, 10);
     EXPECT_FALSE(r.refresh_board);
-    EXPECT_TRUE(editor.dirty);
+    EXPECT_TRUE(state.dirty);
     EXPECT_EQ(ring.before_action.at(5, 5), colors::green);
     EXPECT_TRUE(cue.played.empty());
-    EXPECT_EQ(editor.tile_undo_count, 0);
+    EXPECT_EQ(ring.count(), 0);
 }
 
 }  // namespace

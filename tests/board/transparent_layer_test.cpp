@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "filters/filter_list.h"
-#include "support/fake_turn_host.h"
-#include "support/stamp_rig.h"
+#include "support/editor_fixture.h"
 #include "support/test_pictures.h"
 #include "tiles/slot_mask.h"
 #include "transform/rotate_surface.h"
@@ -28,28 +27,40 @@ Picture cornered(ColorRef inside, ColorRef corner) {
     return Picture(kTile, kTile, std::move(pixels));
 }
 
-struct LayerFixture : ::testing::Test, testing::StampRig {
-    ColorRef hover = colors::green;
-    LayerSwitchContext layers{editor, slots, hover, sound, loop, nullptr};
-    testing::FakeDialogs dialogs;
-    testing::FakeTurnHost host;
-    TurnContext turns{editor, slots, sound, dialogs, loop, host};
+struct LayerFixture : ::testing::Test, testing::EditorFixture {
+    ColorRef& hover = editor.tileset_window_state().hover_color;
+
+    LayerFixture() {
+        new_board(BoardType::WhiteNoGrid);
+        hover = colors::green;
+    }
+    // F5 and F4: whether the mode changed.
+    bool transparent_clicked() {
+        const LayerMode before = state.layer_mode;
+        editor.transparent_clicked();
+        return state.layer_mode != before;
+    }
+    bool opaque_clicked() {
+        const LayerMode before = state.layer_mode;
+        editor.opaque_clicked();
+        return state.layer_mode != before;
+    }
 
     // What a pick leaves in the slot.
     void pick(SlotSide side, const Picture& tile) {
-        TileSlot& slot = slots.slot(side);
+        TileSlot& slot = tile_slots.slot(side);
         for (Surface* s : {&slot.display, &slot.store, &slot.main_copy, &slot.mask_source}) {
             s->set_picture(tile);
         }
         slot.quarter_turn = 1;
     }
     // A left stamp at (0, 0) in Transparent mode, straight after the switch.
-    void stamp_left() { press_on_board(MouseButton::Left, 1, 1, press); }
+    void stamp_left() { editor.board_mouse_down(MouseButton::Left, 1, 1); }
 };
 
 TEST_F(LayerFixture, BlackCornersOfARedTileLetAWhiteBoardShowThrough) {
     pick(SlotSide::Left, cornered(colors::red, colors::black));
-    ASSERT_TRUE(switch_to_transparent(layers));
+    ASSERT_TRUE(transparent_clicked());
     stamp_left();
     for (const Surface* s : {&board.mapstore, &board.map}) {
         EXPECT_EQ(s->get_pixel(0, 0), colors::white);
@@ -57,7 +68,7 @@ TEST_F(LayerFixture, BlackCornersOfARedTileLetAWhiteBoardShowThrough) {
         EXPECT_EQ(s->get_pixel(20, 3), colors::red);
         EXPECT_EQ(s->get_pixel(24, 24), colors::red);
     }
-    EXPECT_EQ(editor.tile_undo_count, 1);
+    EXPECT_EQ(ring.count(), 1);
     EXPECT_EQ(cue.cue_names().back(), "paste.wav");
 }
 
@@ -71,8 +82,8 @@ TEST_F(LayerFixture, MagentaAndPureWhiteAreSeeThroughOverAnyBoard) {
         pixels.push_back(i % 3 == 0 ? colors::magenta : i % 3 == 1 ? colors::white : 0x336699);
     }
     pick(SlotSide::Left, Picture(kTile, kTile, std::move(pixels)));
-    editor.trans_color = colors::magenta;
-    switch_to_transparent(layers);
+    state.trans_color = colors::magenta;
+    transparent_clicked();
     stamp_left();
     for (int y = 0; y < kTile; ++y) {
         for (int x = 0; x < kTile; ++x) {
@@ -101,9 +112,9 @@ TEST_F(LayerFixture, TheBoardTakesTheStoreOnlyWhereMaskAndStoreBothShowTheTile) 
         const ColorRef g = grey.at(i % kTile, i / kTile);
         mask.push_back(i % 3 == 0 ? colors::white : i % 3 == 1 ? colors::black : g);
     }
-    slots.right.store.set_picture(Picture(kTile, kTile, tile));
-    slots.right.mask.set_picture(Picture(kTile, kTile, mask));
-    stamp_transparent(board, slots.right, colors::magenta, 100, 200, kTile, kTile);
+    tile_slots.right.store.set_picture(Picture(kTile, kTile, tile));
+    tile_slots.right.mask.set_picture(Picture(kTile, kTile, mask));
+    stamp_transparent(board, tile_slots.right, colors::magenta, 100, 200, kTile, kTile);
     for (int y = 0; y < kTile; ++y) {
         for (int x = 0; x < kTile; ++x) {
             const std::size_t i = std::size_t(y * kTile + x);
@@ -118,19 +129,19 @@ TEST_F(LayerFixture, TheBoardTakesTheStoreOnlyWhereMaskAndStoreBothShowTheTile) 
 }
 
 TEST_F(LayerFixture, AStampThatLetsEverythingThroughLeavesTheBoardsTilesShared) {
-    slots.left.store.set_picture(Picture::filled(kTile, kTile, colors::magenta));
-    slots.left.mask.set_picture(Picture::filled(kTile, kTile, colors::black));
+    tile_slots.left.store.set_picture(Picture::filled(kTile, kTile, colors::magenta));
+    tile_slots.left.mask.set_picture(Picture::filled(kTile, kTile, colors::black));
     commit(board.map, board.mapstore);
     const void* before = board.map.storage_at(10, 10);
-    stamp_transparent(board, slots.left, colors::magenta, 0, 0, kTile, kTile);
+    stamp_transparent(board, tile_slots.left, colors::magenta, 0, 0, kTile, kTile);
     EXPECT_EQ(board.map.storage_at(10, 10), before);
     EXPECT_EQ(board.mapstore.storage_at(10, 10), before);
 }
 
 TEST_F(LayerFixture, StampNearTheEdgeIsClipped) {
     pick(SlotSide::Right, cornered(colors::blue, colors::black));
-    switch_to_transparent(layers);
-    press_on_board(MouseButton::Right, 1923, 699, press);  // corner (1920, 672)
+    transparent_clicked();
+    editor.board_mouse_down(MouseButton::Right, 1923, 699);  // corner (1920, 672)
     EXPECT_EQ(board.mapstore.get_pixel(1921, 690), colors::blue);
     EXPECT_EQ(board.mapstore.get_pixel(1923, 699), colors::blue);
 }
@@ -140,12 +151,14 @@ TEST_F(LayerFixture, SwitchingOnBuildsBothMasksOnceAndOffPlaysOnlyTheCue) {
     pick(SlotSide::Right, cornered(colors::blue, colors::black));
     // The buttons change before the builds start.
     std::vector<int> yields_when_shown;
-    layers.show_layer_mode = [&] { yields_when_shown.push_back(loop.yields); };
-    EXPECT_TRUE(switch_to_transparent(layers));
-    EXPECT_EQ(editor.layer_mode, LayerMode::Transparent);
+    view.on_call = [&](const std::string& call) {
+        if (call == "layer") yields_when_shown.push_back(loop.yields);
+    };
+    EXPECT_TRUE(transparent_clicked());
+    EXPECT_EQ(state.layer_mode, LayerMode::Transparent);
     const int one_build = 2 * kTile * kTile;  // two passes, a yield after every pixel
     EXPECT_EQ(loop.yields, 2 * one_build);
-    for (const TileSlot* slot : {&slots.left, &slots.right}) {
+    for (const TileSlot* slot : {&tile_slots.left, &tile_slots.right}) {
         EXPECT_EQ(slot->mask.get_pixel(0, 0), colors::white);
         EXPECT_EQ(slot->mask.get_pixel(20, 20), colors::black);
         EXPECT_EQ(slot->mask_copy.get_pixel(0, 0), colors::white);
@@ -154,17 +167,17 @@ TEST_F(LayerFixture, SwitchingOnBuildsBothMasksOnceAndOffPlaysOnlyTheCue) {
     // Two flips after each build, two cues each, and the switch's own.
     EXPECT_EQ(cue.cue_names(), std::vector<std::string>(9, "preview.wav"));
 
-    EXPECT_FALSE(switch_to_transparent(layers));  // F5 again: nothing
+    EXPECT_FALSE(transparent_clicked());  // F5 again: nothing
     EXPECT_EQ(loop.yields, 2 * one_build);
     EXPECT_EQ(cue.played.size(), 9u);
 
-    EXPECT_TRUE(switch_to_opaque(layers));
-    EXPECT_EQ(editor.layer_mode, LayerMode::Opaque);
+    EXPECT_TRUE(opaque_clicked());
+    EXPECT_EQ(state.layer_mode, LayerMode::Opaque);
     EXPECT_EQ(cue.played.size(), 10u);
-    EXPECT_FALSE(switch_to_opaque(layers));  // F4 again: nothing
+    EXPECT_FALSE(opaque_clicked());  // F4 again: nothing
     EXPECT_EQ(cue.played.size(), 10u);
 
-    EXPECT_TRUE(switch_to_transparent(layers));  // F4 then F5 builds again
+    EXPECT_TRUE(transparent_clicked());  // F4 then F5 builds again
     EXPECT_EQ(loop.yields, 4 * one_build);
     EXPECT_EQ(yields_when_shown, (std::vector<int>{0, 2 * one_build, 2 * one_build}));
 }
@@ -172,32 +185,32 @@ TEST_F(LayerFixture, SwitchingOnBuildsBothMasksOnceAndOffPlaysOnlyTheCue) {
 TEST_F(LayerFixture, EscapeLeavesBothMasksUnfinishedAndRunsNoFlips) {
     pick(SlotSide::Left, cornered(colors::red, colors::black));
     pick(SlotSide::Right, cornered(colors::blue, colors::black));
-    slots.right.store.set_pixel(5, 5, colors::green);  // a filter the flips would drop
+    tile_slots.right.store.set_pixel(5, 5, colors::green);  // a filter the flips would drop
     loop.escape_after = 100;
-    EXPECT_TRUE(switch_to_transparent(layers));
-    EXPECT_EQ(editor.layer_mode, LayerMode::Transparent);
+    EXPECT_TRUE(transparent_clicked());
+    EXPECT_EQ(state.layer_mode, LayerMode::Transparent);
     EXPECT_EQ(loop.yields, 101);  // the left build stopped at once, the right after a pixel
     EXPECT_EQ(cue.cue_names(), std::vector<std::string>{"preview.wav"});
-    EXPECT_EQ(slots.right.store.get_pixel(5, 5), colors::green);
+    EXPECT_EQ(tile_slots.right.store.get_pixel(5, 5), colors::green);
     // The left build turned its first pixels white in the mask source and went no further.
-    EXPECT_EQ(slots.left.mask_source.get_pixel(0, 0), colors::white);
-    EXPECT_EQ(slots.left.mask.get_pixel(0, 0), colors::black);
-    EXPECT_EQ(slots.right.mask.get_pixel(0, 0), colors::black);
+    EXPECT_EQ(tile_slots.left.mask_source.get_pixel(0, 0), colors::white);
+    EXPECT_EQ(tile_slots.left.mask.get_pixel(0, 0), colors::black);
+    EXPECT_EQ(tile_slots.right.mask.get_pixel(0, 0), colors::black);
 }
 
 TEST_F(LayerFixture, SwitchingOnDropsAFilterOnlyOnTheCurrentSlot) {
     const Picture left = testing::noise(kTile, kTile, 1), right = testing::noise(kTile, kTile, 2);
     pick(SlotSide::Left, left);
     pick(SlotSide::Right, right);
-    slots.left.store.set_pixel(5, 5, colors::green);  // "filters" on both stores
-    slots.right.store.set_pixel(5, 5, colors::green);
-    editor.current_slot = SlotSide::Left;
-    switch_to_transparent(layers);
-    EXPECT_TRUE(slots.left.store.snapshot().same_pixels(left));
-    EXPECT_TRUE(slots.left.main_copy.snapshot().same_pixels(left));
-    EXPECT_EQ(slots.right.store.get_pixel(5, 5), colors::green);
+    tile_slots.left.store.set_pixel(5, 5, colors::green);  // "filters" on both stores
+    tile_slots.right.store.set_pixel(5, 5, colors::green);
+    state.current_slot = SlotSide::Left;
+    transparent_clicked();
+    EXPECT_TRUE(tile_slots.left.store.snapshot().same_pixels(left));
+    EXPECT_TRUE(tile_slots.left.main_copy.snapshot().same_pixels(left));
+    EXPECT_EQ(tile_slots.right.store.get_pixel(5, 5), colors::green);
     // The flips leave the built masks as built.
-    EXPECT_TRUE(slots.left.mask.snapshot().same_pixels(slots.left.mask_copy.snapshot()));
+    EXPECT_TRUE(tile_slots.left.mask.snapshot().same_pixels(tile_slots.left.mask_copy.snapshot()));
 }
 
 TEST_F(LayerFixture, ACustomTurnTurnsTheMaskWithTheTile) {
@@ -208,12 +221,12 @@ TEST_F(LayerFixture, ACustomTurnTurnsTheMaskWithTheTile) {
         for (int x = 0; x < kTile; ++x) pixels.push_back(x < 24 ? colors::magenta : colors::red);
     }
     pick(SlotSide::Left, Picture(kTile, kTile, std::move(pixels)));
-    editor.trans_color = colors::magenta;
-    switch_to_transparent(layers);
-    host.angles[SlotSide::Left] = "45";
-    turn_button_clicked(SlotSide::Left, turns);
+    state.trans_color = colors::magenta;
+    transparent_clicked();
+    view.angles[SlotSide::Left] = "45";
+    editor.turn_clicked(SlotSide::Left);
     Surface turned(kTile, kTile);
-    rotate_surface(slots.left.main_copy, turned, 45, false);
+    rotate_surface(tile_slots.left.main_copy, turned, 45, false);
     stamp_left();
     int red = 0;
     for (int y = 0; y < kTile; ++y) {
@@ -230,12 +243,12 @@ TEST_F(LayerFixture, ACustomTurnTurnsTheMaskWithTheTile) {
 // Invert turns green into magenta: in the store it shows, on the board it is see-through.
 TEST_F(LayerFixture, AFilterThatMakesTheTransparencyColourLetsTheBoardThrough) {
     pick(SlotSide::Left, cornered(colors::green, colors::red));
-    editor.trans_color = colors::magenta;
-    editor.current_slot = SlotSide::Right;  // the switch's flips leave the left store
-    switch_to_transparent(layers);
-    editor.current_slot = SlotSide::Left;
-    run_filter("Invert", slots, editor, FilterSettings{}, dialogs);
-    ASSERT_EQ(slots.left.store.get_pixel(20, 20), colors::magenta);
+    state.trans_color = colors::magenta;
+    state.current_slot = SlotSide::Right;  // the switch's flips leave the left store
+    transparent_clicked();
+    state.current_slot = SlotSide::Left;
+    run_filter("Invert", tile_slots, state, FilterSettings{}, dialogs);
+    ASSERT_EQ(tile_slots.left.store.get_pixel(20, 20), colors::magenta);
     stamp_left();
     EXPECT_EQ(board.mapstore.get_pixel(20, 20), colors::white);
     EXPECT_EQ(board.map.get_pixel(20, 20), colors::white);
@@ -249,10 +262,10 @@ TEST_F(LayerFixture, SwitchingOnTurnsTheFreshMaskOfASlotThatStaysTurned) {
         for (int x = 0; x < kTile; ++x) pixels.push_back(x < 24 ? colors::magenta : colors::red);
     }
     pick(SlotSide::Left, Picture(kTile, kTile, std::move(pixels)));
-    editor.trans_color = colors::magenta;
-    release_on_slot_display(MouseButton::Left, SlotSide::Left, turns);  // 90 degrees, opaque
-    switch_to_transparent(layers);  // the flips reset the right slot, the current one
-    const Picture turned = slots.left.store.snapshot();
+    state.trans_color = colors::magenta;
+    editor.slot_display_released(SlotSide::Left, MouseButton::Left);  // 90 degrees, opaque
+    transparent_clicked();  // the flips reset the right slot, the current one
+    const Picture turned = tile_slots.left.store.snapshot();
     stamp_left();
     for (int y = 0; y < kTile; ++y) {
         for (int x = 0; x < kTile; ++x) {
@@ -267,19 +280,19 @@ TEST_F(LayerFixture, SwitchingOnTurnsTheFreshMaskOfASlotThatStaysTurned) {
 TEST_F(LayerFixture, AnAntiAliasedTurnIsDrawnAgainByEachModesArithmetic) {
     constexpr ColorRef kRock = 0x3060A0;
     pick(SlotSide::Left, cornered(kRock, colors::magenta));
-    editor.trans_color = colors::magenta;
-    host.aa = true;
-    host.angles[SlotSide::Left] = "30";
-    editor.current_slot = SlotSide::Left;
-    turn_button_clicked(SlotSide::Left, turns);
+    state.trans_color = colors::magenta;
+    view.aa = true;
+    view.angles[SlotSide::Left] = "30";
+    state.current_slot = SlotSide::Left;
+    editor.turn_clicked(SlotSide::Left);
     const FilterSettings settings;
-    run_filter("Invert", slots, editor, settings, dialogs);
-    editor.current_slot = SlotSide::Right;  // the switch's flips reset the right slot
+    run_filter("Invert", tile_slots, state, settings, dialogs);
+    state.current_slot = SlotSide::Right;  // the switch's flips reset the right slot
 
     // What each mode draws from the left slot's main copy and mask copy, inverted.
     ColorRef chooser = 0;
     auto drawn = [&](LayerMode mode) {
-        TileSlot slot = slots.left;
+        TileSlot slot = tile_slots.left;
         turn_tile(slot, 30, true, mode);
         apply_filter("Invert", slot.store, settings, chooser, dialogs);
         return slot;
@@ -288,10 +301,10 @@ TEST_F(LayerFixture, AnAntiAliasedTurnIsDrawnAgainByEachModesArithmetic) {
         return a.snapshot().same_pixels(b.snapshot());
     };
 
-    ASSERT_TRUE(switch_to_transparent(layers));
+    ASSERT_TRUE(transparent_clicked());
     const TileSlot see_through = drawn(LayerMode::Transparent);
-    EXPECT_TRUE(same(slots.left.store, see_through.store));
-    EXPECT_TRUE(same(slots.left.mask, see_through.mask));
+    EXPECT_TRUE(same(tile_slots.left.store, see_through.store));
+    EXPECT_TRUE(same(tile_slots.left.mask, see_through.mask));
     stamp_left();
     int landed = 0;
     for (int y = 0; y < kTile; ++y) {
@@ -304,17 +317,17 @@ TEST_F(LayerFixture, AnAntiAliasedTurnIsDrawnAgainByEachModesArithmetic) {
     }
     EXPECT_GT(landed, kTile * kTile / 2);
 
-    ASSERT_TRUE(switch_to_opaque(layers));
+    ASSERT_TRUE(opaque_clicked());
     const TileSlot opaque = drawn(LayerMode::Opaque);
-    EXPECT_TRUE(same(slots.left.store, opaque.store));
-    EXPECT_TRUE(same(slots.left.mask, opaque.mask));
+    EXPECT_TRUE(same(tile_slots.left.store, opaque.store));
+    EXPECT_TRUE(same(tile_slots.left.mask, opaque.mask));
     EXPECT_FALSE(same(opaque.store, see_through.store));
 }
 
 TEST_F(LayerFixture, OpaqueStampsIgnoreTheMask) {
     pick(SlotSide::Left, cornered(colors::red, colors::black));
-    switch_to_transparent(layers);
-    switch_to_opaque(layers);
+    transparent_clicked();
+    opaque_clicked();
     stamp_left();
     EXPECT_EQ(board.mapstore.get_pixel(0, 0), colors::black);
     EXPECT_EQ(board.map.get_pixel(0, 0), colors::black);

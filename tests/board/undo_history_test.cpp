@@ -14,8 +14,6 @@ namespace {
 struct RingFixture : ::testing::Test {
     Board board;
     UndoRing ring;
-    int next = 1;
-    int count = 0;
 
     RingFixture() { set_board(0); }
 
@@ -28,7 +26,7 @@ struct RingFixture : ::testing::Test {
     // A stamp as the board does it: the undo copy, the push, the drawing, the commit.
     void stamp(ColorRef value) {
         ring.before_action = board.map.picture();
-        push_snapshot(ring, next, count);
+        ring.push();
         board.map.set_pixel(0, 0, value);
         board.mapstore.set_pixel(0, 0, value);
         commit(board.map, board.mapstore);
@@ -36,44 +34,44 @@ struct RingFixture : ::testing::Test {
 };
 
 TEST_F(RingFixture, NothingToUndoOrRedoAtStart) {
-    EXPECT_FALSE(undo(ring, next, count, board));
-    EXPECT_FALSE(redo(ring, next, count, board));
+    EXPECT_FALSE(ring.undo(board));
+    EXPECT_FALSE(ring.redo(board));
     EXPECT_EQ(shown(), 0u);
 }
 
 TEST_F(RingFixture, ThreeStampsThreeUndosThreeRedos) {
     stamp(1), stamp(2), stamp(3);
     for (ColorRef expected : {2u, 1u, 0u}) {
-        ASSERT_TRUE(undo(ring, next, count, board));
+        ASSERT_TRUE(ring.undo(board));
         EXPECT_EQ(shown(), expected);
         EXPECT_EQ(board.mapstore.get_pixel(0, 0), expected);  // both at once
     }
-    EXPECT_FALSE(undo(ring, next, count, board));
+    EXPECT_FALSE(ring.undo(board));
     for (ColorRef expected : {1u, 2u, 3u}) {
-        ASSERT_TRUE(redo(ring, next, count, board));
+        ASSERT_TRUE(ring.redo(board));
         EXPECT_EQ(shown(), expected);
     }
-    EXPECT_FALSE(redo(ring, next, count, board));
-    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(ring.redo(board));
+    EXPECT_EQ(ring.count(), 3);
 }
 
 TEST_F(RingFixture, FourStampsLoseTheOldestBoard) {
     stamp(1), stamp(2), stamp(3), stamp(4);
-    undo(ring, next, count, board);
-    undo(ring, next, count, board);
-    undo(ring, next, count, board);
+    ring.undo(board);
+    ring.undo(board);
+    ring.undo(board);
     EXPECT_EQ(shown(), 1u);
-    EXPECT_FALSE(undo(ring, next, count, board));
+    EXPECT_FALSE(ring.undo(board));
 }
 
 TEST_F(RingFixture, StampUndoRedo) {
     stamp(7);
-    undo(ring, next, count, board);
+    ring.undo(board);
     EXPECT_EQ(shown(), 0u);
-    redo(ring, next, count, board);
+    ring.redo(board);
     EXPECT_EQ(shown(), 7u);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(next, 2);
+    EXPECT_EQ(ring.count(), 1);
+    EXPECT_EQ(ring.next(), 2);
 }
 
 // Map's background picture catches up with a stamp only at the refresh timer's next tick:
@@ -81,54 +79,54 @@ TEST_F(RingFixture, StampUndoRedo) {
 TEST_F(RingFixture, UndoBeforeTheRefreshTickKeepsTheStampForRedo) {
     stamp(1);
     ring.before_action = board.map.picture();
-    push_snapshot(ring, next, count);
+    ring.push();
     board.map.set_pixel(0, 0, 2);
     board.mapstore.set_pixel(0, 0, 2);  // no commit yet
-    ASSERT_TRUE(undo(ring, next, count, board));
+    ASSERT_TRUE(ring.undo(board));
     EXPECT_EQ(shown(), 1u);
-    ASSERT_TRUE(redo(ring, next, count, board));
+    ASSERT_TRUE(ring.redo(board));
     EXPECT_EQ(shown(), 2u);
     EXPECT_EQ(board.mapstore.get_pixel(0, 0), 2u);
 }
 
 TEST_F(RingFixture, NewStampAfterUndosWritesTheSlotTheLastUndoRead) {
     stamp(1), stamp(2), stamp(3);
-    undo(ring, next, count, board);
-    undo(ring, next, count, board);
+    ring.undo(board);
+    ring.undo(board);
     stamp(9);
-    EXPECT_EQ(count, 2);
-    EXPECT_EQ(next, 3);
-    EXPECT_EQ(ring.undo[1].at(0, 0), 1u);  // slot 2 holds the board before the new stamp
+    EXPECT_EQ(ring.count(), 2);
+    EXPECT_EQ(ring.next(), 3);
+    EXPECT_EQ(ring.undo_pictures()[1].at(0, 0), 1u);  // slot 2 holds the board before the new stamp
 }
 
 TEST_F(RingFixture, RedoWithoutAnUndoSinceThePushKeepsTheBoard) {
     stamp(1);
-    EXPECT_FALSE(redo(ring, next, count, board));  // right after a stamp
+    EXPECT_FALSE(ring.redo(board));  // right after a stamp
     EXPECT_EQ(shown(), 1u);
     // Two undos, then a new stamp: the count leaves room for redos, yet the push has
     // forgotten both redo steps.
     stamp(2);
-    undo(ring, next, count, board);
-    undo(ring, next, count, board);
+    ring.undo(board);
+    ring.undo(board);
     stamp(4);
-    EXPECT_FALSE(redo(ring, next, count, board));
+    EXPECT_FALSE(ring.redo(board));
     EXPECT_EQ(shown(), 4u);
-    EXPECT_EQ(count, 1);
-    ASSERT_TRUE(undo(ring, next, count, board));
+    EXPECT_EQ(ring.count(), 1);
+    ASSERT_TRUE(ring.undo(board));
     EXPECT_EQ(shown(), 0u);
 }
 
 TEST_F(RingFixture, ANewBoardLeavesNothingToUndoOrRedo) {
     stamp(1), stamp(2);
-    undo(ring, next, count, board);
-    forget_history(ring, count);  // Create
+    ring.undo(board);
+    ring.forget();  // Create
     set_board(9);
-    EXPECT_FALSE(redo(ring, next, count, board));
-    EXPECT_FALSE(undo(ring, next, count, board));
+    EXPECT_FALSE(ring.redo(board));
+    EXPECT_FALSE(ring.undo(board));
     EXPECT_EQ(shown(), 9u);
-    EXPECT_EQ(next, 2);  // the pointer stays
+    EXPECT_EQ(ring.next(), 2);  // the pointer stays
     stamp(3);
-    ASSERT_TRUE(undo(ring, next, count, board));
+    ASSERT_TRUE(ring.undo(board));
     EXPECT_EQ(shown(), 9u);
 }
 
@@ -136,8 +134,8 @@ TEST_F(RingFixture, StoredPicturesDoNotFollowLaterDrawing) {
     stamp(1);
     board.map.set_pixel(0, 0, 5);
     board.mapstore.set_pixel(0, 0, 5);
-    EXPECT_EQ(ring.undo[0].at(0, 0), 0u);
-    undo(ring, next, count, board);
+    EXPECT_EQ(ring.undo_pictures()[0].at(0, 0), 0u);
+    ring.undo(board);
     EXPECT_EQ(shown(), 0u);
 }
 
@@ -153,7 +151,6 @@ TEST(RingTiles, APictureSharedByTheBoardAndBothRingsComesBackWhole) {
     Surface original(10, 10, true, true);  // picOriginal
     original.set_picture(opened);
     UndoRing tiles, paint;
-    int tile_next = 1, tile_count = 0, paint_next = 1, paint_count = 0;
     const Surface stamp = [] {
         Surface s(48, 48);
         s.set_back_color(colors::orange);
@@ -163,7 +160,7 @@ TEST(RingTiles, APictureSharedByTheBoardAndBothRingsComesBackWhole) {
     std::vector<std::vector<ColorRef>> boards{row_major_pixels(opened)};
     auto stamp_at = [&](int x, int y) {
         tiles.before_action = board.map.picture();
-        push_snapshot(tiles, tile_next, tile_count);
+        tiles.push();
         for (Surface* s : {&board.map, &board.mapstore}) {
             blit(*s, x, y, 48, 48, stamp, 0, 0, RasterOp::SrcCopy);
         }
@@ -176,7 +173,7 @@ TEST(RingTiles, APictureSharedByTheBoardAndBothRingsComesBackWhole) {
             s->set_draw_width(5);
             s->draw_line(x1, y1, x2, y2, colors::white);
         }
-        push_snapshot(paint, paint_next, paint_count);
+        paint.push();
         commit(board.map, board.mapstore);
         boards.push_back(row_major_pixels(board.mapstore.snapshot()));
     };
@@ -187,19 +184,19 @@ TEST(RingTiles, APictureSharedByTheBoardAndBothRingsComesBackWhole) {
     original.draw_box(0, 0, 332, 210, colors::black, true);  // paint mode's backup drawn on
 
     // The tile ring takes back the three stamps, the paint ring the stroke in between.
-    EXPECT_EQ(tiles.undo[2].storage_at(200, 200), opened.storage_at(200, 200));
+    EXPECT_EQ(tiles.undo_pictures()[2].storage_at(200, 200), opened.storage_at(200, 200));
     board.map.take_damage();
-    ASSERT_TRUE(undo(tiles, tile_next, tile_count, board));
+    ASSERT_TRUE(tiles.undo(board));
     EXPECT_EQ(row_major_pixels(board.map.snapshot()), boards[3]);
     EXPECT_EQ(board.map.take_damage(), (Rect{100, 10, 48, 48}));
-    ASSERT_TRUE(undo(paint, paint_next, paint_count, board));
+    ASSERT_TRUE(paint.undo(board));
     EXPECT_EQ(row_major_pixels(board.mapstore.snapshot()), boards[2]);
-    ASSERT_TRUE(undo(tiles, tile_next, tile_count, board));
-    ASSERT_TRUE(undo(tiles, tile_next, tile_count, board));
+    ASSERT_TRUE(tiles.undo(board));
+    ASSERT_TRUE(tiles.undo(board));
     EXPECT_EQ(row_major_pixels(board.map.snapshot()), boards[0]);
     // Back at the opened map: its tiles, untouched since, are the ones on the board.
     EXPECT_EQ(board.map.storage_at(40, 40), opened.storage_at(40, 40));
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(redo(tiles, tile_next, tile_count, board));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tiles.redo(board));
     EXPECT_EQ(row_major_pixels(board.mapstore.snapshot()), boards[4]);
 
     EXPECT_EQ(row_major_pixels(opened), boards[0]);

@@ -104,5 +104,14 @@ TEST(NumberRules, UncheckedRoundingMatchesTheCheckedOne) {
     }
 }
 
+// The handlers that skip a step on a number error catch NumberError alone, so each rule's
+// error must be one.
+TEST(NumberRules, EveryErrorOfTheRulesIsANumberError) {
+    EXPECT_THROW(to_int16(40000), NumberError);
+    EXPECT_THROW(round_half_even(1e300), NumberError);
+    EXPECT_THROW(int_div(7, 0.4), NumberError);
+    EXPECT_THROW(text_to_double("48px"), NumberError);
+}
+
 }  // namespace
 }  // namespace vellumar

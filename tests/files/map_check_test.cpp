@@ -136,12 +136,10 @@ TEST(ColorCounterTest, FindsEveryColourWhereverItIsFirstMet) {
             const std::vector<ColorRef> met = colours_met(picture, whole);
             // A part of a picture is walked in rows, so its colours come in the same order.
             ASSERT_EQ(counter.count(picture, whole), int(met.size())) << seed;
-            EXPECT_EQ(std::vector<ColorRef>(counter.colors().begin(), counter.colors().end()),
-                      met)
+            EXPECT_EQ(std::vector<ColorRef>(counter.colors().begin(), counter.colors().end()), met)
                 << seed;
             const Rect part{1, 0, size[0] - 2, size[1]};
-            EXPECT_EQ(counter.count(picture, part), int(colours_met(picture, part).size()))
-                << seed;
+            EXPECT_EQ(counter.count(picture, part), int(colours_met(picture, part).size())) << seed;
             // A surface is walked tile by tile: the same colours, in another order.
             Surface surface(size[0], size[1]);
             surface.set_picture(picture);

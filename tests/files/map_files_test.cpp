@@ -23,8 +23,7 @@ TEST(MapFiles, SaveThenOpenGivesBackTheSamePixels) {
     board.mapstore.set_picture(testing::noise(1924, 700, 3));
     EditorState state;
     state.dirty = true;
-    FakeDialogs dialogs;
-    ASSERT_TRUE(save_map(state, board.mapstore, dir.file("map.bmp"), dialogs));
+    save_map(state, board.mapstore, dir.file("map.bmp"));
     EXPECT_FALSE(state.dirty);
 
     Board opened;
@@ -99,17 +98,25 @@ TEST(MapFiles, PngFilesAreReadAsPngsAndBitmapsAsBitmaps) {
     EXPECT_TRUE(board.map.snapshot().same_pixels(testing::noise(12, 8, 2)));
 }
 
-TEST(MapFiles, FailedSaveIsToldAndKeepsDirty) {
+// The editor tells it, with this text.
+TEST(MapFiles, FailedSaveNamesTheFileAndTheReasonAndKeepsDirty) {
     TempDir dir;
     Surface mapstore(10, 10);
     EditorState state;
     state.dirty = true;
-    FakeDialogs dialogs;
     std::string target = dir.file("no/such/folder/map.bmp");
-    EXPECT_FALSE(save_map(state, mapstore, target, dialogs));
+    try {
+        save_map(state, mapstore, target);
+        ADD_FAILURE() << "a save into a missing folder succeeded";
+    } catch (const MapSaveError& error) {
+        EXPECT_EQ(error.path, target);
+        EXPECT_NE(std::string(error.what()), "");
+        const std::string told = save_failure_text(error);
+        EXPECT_EQ(told.find("The map could not be saved to " + target + ".\r\n"), 0u) << told;
+        EXPECT_NE(told.find(error.what()), std::string::npos);
+    }
     EXPECT_TRUE(state.dirty);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].text.find(target), std::string::npos);
+    EXPECT_EQ(state.map_file, "");
 }
 
 // Save Map over files that are there or not, the map's own or another's.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/bmp_file.h"
+#include "files/map_files.h"
 #include "support/fake_ports.h"
 #include "support/temp_dir.h"
 
@@ -114,14 +115,18 @@ TEST_F(Quit, CancelledSaveDialogKeepsTheProgramOpen) {
     EXPECT_TRUE(state.dirty);
 }
 
-TEST_F(Quit, FailedSaveIsToldAndKeepsTheProgramOpen) {
+// The editor tells the failure and keeps the program open.
+TEST_F(Quit, FailedSaveComesBackAsTheSavesError) {
     dialogs.message_answers = {MessageAnswer::Yes};
     std::string target = dir.file("no-such-folder/map.bmp");
     dialogs.file_answers = {target};
-    EXPECT_EQ(run_quit(state, mapstore, app, dialogs), QuitOutcome::KeepEditing);
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_NE(dialogs.messages[1].text.find(target), std::string::npos);
-    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Critical);
+    try {
+        run_quit(state, mapstore, app, dialogs);
+        ADD_FAILURE() << "a save into a missing folder succeeded";
+    } catch (const MapSaveError& error) {
+        EXPECT_EQ(error.path, target);
+    }
+    EXPECT_EQ(dialogs.messages.size(), 1u);  // the question only
     EXPECT_TRUE(state.dirty);
 }
 

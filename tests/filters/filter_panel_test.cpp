@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "filters/filter_list.h"
-#include "support/fake_ports.h"
-#include "support/fake_turn_host.h"
+#include "support/editor_fixture.h"
 #include "support/test_pictures.h"
-#include "transform/flip.h"
 #include "transform/turn_slot.h"
 
 namespace vellumar {
 namespace {
 
-using testing::FakeDialogs;
-using testing::FakeEventLoop;
-using testing::FakePlayer;
 using testing::noise;
 
 SlotSide other_side(SlotSide side) {
@@ -31,25 +26,17 @@ TEST(FilterSettingsLink, EachClickSwitchesBetweenTheTwoWidths) {
     EXPECT_TRUE(open);
 }
 
-struct RemoveFixture : ::testing::Test {
-    EditorState editor;
-    TileSlots slots;
+struct RemoveFixture : ::testing::Test, testing::EditorFixture {
     FilterSettings settings;
-    FakeDialogs dialogs;
-    FakePlayer cue, music;
-    SoundCues sound{cue, music, "/s"};
-    FakeEventLoop loop;
-    testing::FakeTurnHost host;
-    TurnContext turns{editor, slots, sound, dialogs, loop, host};
 
     // Both slots as a pick and a mask build leave them, each with its own pictures.
     void pick(int width, int height) {
-        slots.set_tile_width(width);
-        slots.set_tile_height(height);
-        editor.tile_width = std::int16_t(width);
-        editor.tile_height = std::int16_t(height);
+        tile_slots.set_tile_width(width);
+        tile_slots.set_tile_height(height);
+        state.tile_width = std::int16_t(width);
+        state.tile_height = std::int16_t(height);
         std::uint32_t seed = 7;
-        for (TileSlot* slot : {&slots.left, &slots.right}) {
+        for (TileSlot* slot : {&tile_slots.left, &tile_slots.right}) {
             const Picture tile = noise(width, height, seed++);
             const Picture mask = noise(width, height, seed++);
             for (Surface* s : {&slot->main_copy, &slot->store}) s->set_picture(tile);
@@ -61,7 +48,7 @@ struct RemoveFixture : ::testing::Test {
         return a.snapshot().same_pixels(b.snapshot());
     }
     void expect_as_picked(SlotSide side) {
-        const TileSlot& slot = slots.slot(side);
+        const TileSlot& slot = tile_slots.slot(side);
         EXPECT_TRUE(same(slot.store, slot.main_copy));
         EXPECT_TRUE(same(slot.mask, slot.mask_copy));
     }
@@ -81,20 +68,20 @@ TEST_F(RemoveFixture, RemoveAfterAnySequenceOfFiltersGivesBackTheTileAsPicked) {
         for (SlotSide side : {SlotSide::Left, SlotSide::Right}) {
             for (const auto& sequence : sequences) {
                 pick(size[0], size[1]);
-                editor.current_slot = side;
-                const Picture picked = slots.slot(side).main_copy.snapshot();
-                const Picture other = slots.slot(other_side(side)).store.snapshot();
+                state.current_slot = side;
+                const Picture picked = tile_slots.slot(side).main_copy.snapshot();
+                const Picture other = tile_slots.slot(other_side(side)).store.snapshot();
                 for (const char* entry : sequence) {
                     dialogs.color_answers.push_back(ColorRef(0x3080A0));
-                    run_filter(entry, slots, editor, settings, dialogs);
+                    run_filter(entry, tile_slots, state, settings, dialogs);
                 }
-                ASSERT_FALSE(slots.slot(side).store.snapshot().same_pixels(picked))
+                ASSERT_FALSE(tile_slots.slot(side).store.snapshot().same_pixels(picked))
                     << sequence.front() << ": the filters changed nothing to remove";
                 cue.played.clear();
-                remove_filters(slots, side, sound);
+                editor.remove_clicked();
                 expect_as_picked(side);
-                EXPECT_TRUE(slots.slot(side).main_copy.snapshot().same_pixels(picked));
-                EXPECT_TRUE(slots.slot(other_side(side)).store.snapshot().same_pixels(other));
+                EXPECT_TRUE(tile_slots.slot(side).main_copy.snapshot().same_pixels(picked));
+                EXPECT_TRUE(tile_slots.slot(other_side(side)).store.snapshot().same_pixels(other));
                 EXPECT_EQ(cue.cue_names().size(), 4u);  // each flip's two cues
             }
         }
@@ -103,38 +90,38 @@ TEST_F(RemoveFixture, RemoveAfterAnySequenceOfFiltersGivesBackTheTileAsPicked) {
 
 TEST_F(RemoveFixture, RemoveAfterATurnGivesBackTheUnturnedTile) {
     pick(48, 48);
-    editor.current_slot = SlotSide::Left;
-    const Picture picked = slots.left.main_copy.snapshot();
-    const Picture picked_mask = slots.left.mask_copy.snapshot();
+    state.current_slot = SlotSide::Left;
+    const Picture picked = tile_slots.left.main_copy.snapshot();
+    const Picture picked_mask = tile_slots.left.mask_copy.snapshot();
 
-    release_on_slot_display(MouseButton::Left, SlotSide::Left, turns);  // a quarter turn
-    ASSERT_FALSE(slots.left.mask.snapshot().same_pixels(picked_mask));
-    run_filter("Invert", slots, editor, settings, dialogs);
-    remove_filters(slots, SlotSide::Left, sound);
+    editor.slot_display_released(SlotSide::Left, MouseButton::Left);  // a quarter turn
+    ASSERT_FALSE(tile_slots.left.mask.snapshot().same_pixels(picked_mask));
+    run_filter("Invert", tile_slots, state, settings, dialogs);
+    editor.remove_clicked();
     expect_as_picked(SlotSide::Left);
-    EXPECT_TRUE(slots.left.store.snapshot().same_pixels(picked));
-    EXPECT_TRUE(slots.left.mask.snapshot().same_pixels(picked_mask));
+    EXPECT_TRUE(tile_slots.left.store.snapshot().same_pixels(picked));
+    EXPECT_TRUE(tile_slots.left.mask.snapshot().same_pixels(picked_mask));
 
     // A turn by any angle, alone, goes the same way.
-    host.angles[SlotSide::Left] = "30";
-    turn_button_clicked(SlotSide::Left, turns);
-    ASSERT_FALSE(slots.left.store.snapshot().same_pixels(picked));
-    remove_filters(slots, SlotSide::Left, sound);
-    EXPECT_TRUE(slots.left.store.snapshot().same_pixels(picked));
+    view.angles[SlotSide::Left] = "30";
+    editor.turn_clicked(SlotSide::Left);
+    ASSERT_FALSE(tile_slots.left.store.snapshot().same_pixels(picked));
+    editor.remove_clicked();
+    EXPECT_TRUE(tile_slots.left.store.snapshot().same_pixels(picked));
 }
 
 TEST_F(RemoveFixture, AFlipAfterAFilterDropsItAndAFilterAfterAFlipWorksOnTheFlippedTile) {
     pick(48, 48);
-    editor.current_slot = SlotSide::Right;
-    run_filter("Modern", slots, editor, settings, dialogs);
-    flip_horizontal(slots, SlotSide::Right, sound);
-    const Picture flipped = slots.right.main_copy.snapshot();
-    EXPECT_TRUE(slots.right.store.snapshot().same_pixels(flipped));  // Modern is gone
-    run_filter("Reflect Top", slots, editor, settings, dialogs);
+    state.current_slot = SlotSide::Right;
+    run_filter("Modern", tile_slots, state, settings, dialogs);
+    editor.flip_right_clicked();
+    const Picture flipped = tile_slots.right.main_copy.snapshot();
+    EXPECT_TRUE(tile_slots.right.store.snapshot().same_pixels(flipped));  // Modern is gone
+    run_filter("Reflect Top", tile_slots, state, settings, dialogs);
     // Row 47 is row 1 of the flipped tile, not of the tile as picked.
-    EXPECT_EQ(slots.right.store.get_pixel(3, 47), flipped.at(3, 1));
-    remove_filters(slots, SlotSide::Right, sound);
-    EXPECT_TRUE(slots.right.store.snapshot().same_pixels(flipped));
+    EXPECT_EQ(tile_slots.right.store.get_pixel(3, 47), flipped.at(3, 1));
+    editor.remove_clicked();
+    EXPECT_TRUE(tile_slots.right.store.snapshot().same_pixels(flipped));
 }
 
 }  // namespace

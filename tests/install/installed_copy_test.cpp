@@ -10,6 +10,7 @@
 
 #include "board/ui/animation_player.h"
 #include "board/ui/splash_window.h"
+#include "core/ui/qt_timer_port.h"
 #include "shell/ui/application.h"
 #include "shell/ui/main_window.h"
 #include "support/fake_ports.h"
@@ -30,7 +31,8 @@ TEST(InstalledCopy, StartsWithItsOwnAssetsAndAUserFolderForMaps) {
     testing::FakeDialogs dialogs;
     testing::FakePlayer cue, music;
     testing::FakeEventLoop loop;
-    Application started(app, Ports{dialogs, cue, music, loop});
+    QtTimerPort timers;
+    Application started(app, Ports{dialogs, cue, music, loop, timers});
     MainWindow& window = started.main_window();
 
     EXPECT_GT(started.splash().player()->frame_count(), 0) << "the intro plays";

@@ -9,10 +9,9 @@
 #include <iostream>
 #include <vector>
 
-#include "board/stamping.h"
 #include "core/bmp_file.h"
 #include "files/map_files.h"
-#include "support/fake_ports.h"
+#include "support/editor_fixture.h"
 #include "support/temp_dir.h"
 
 // Whether this build runs under AddressSanitizer, as GCC and clang each tell it.
@@ -59,32 +58,30 @@ TEST(BoardMemory, ALargeMapWithEveryUndoSlotFilledStaysUnderThreeBoards) {
         save_bmp(Picture(kWidth, kHeight, pixels), path);
     }
 
-    EditorState editor;
-    Board board;
-    UndoRing tile_ring, paint_ring;
-    TileSlots slots;
-    testing::FakePlayer cue, music;
-    SoundCues sound{cue, music, "/sounds"};
-    testing::FakeEventLoop loop;
-    PressContext context{editor, board, tile_ring, slots, sound, loop};
+    testing::EditorFixture session;
+    Board& board = session.board;
+    UndoRing& tile_ring = session.ring;
+    UndoRing& paint_ring = session.editor.paint_ring();
     board.map.set_exact_damage(true);
     open_map(board, path);
     ASSERT_EQ(board.map.width(), kWidth);
-    slots.left.store.set_back_color(colors::orange);
+    session.tile_slots.left.store.set_back_color(colors::orange);
     const std::int64_t opened = resident_bytes();
 
     // Four stamps fill the three undo slots; three undos fill the redo slots; three more
     // stamps refill the undo slots.
     for (int i = 0; i < 4; ++i) {
-        press_on_board(MouseButton::Left, float(500 + 1500 * i), float(300 + 900 * i), context);
-        commit(board.map, board.mapstore);
+        session.editor.board_mouse_down(MouseButton::Left, float(500 + 1500 * i),
+                                        float(300 + 900 * i));
+        session.refresh();
     }
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(undo(tile_ring, editor.tile_undo_next, editor.tile_undo_count, board));
+        ASSERT_TRUE(tile_ring.undo(board));
     }
     for (int i = 0; i < 3; ++i) {
-        press_on_board(MouseButton::Left, float(7000 - 2000 * i), float(3500 - 1000 * i), context);
-        commit(board.map, board.mapstore);
+        session.editor.board_mouse_down(MouseButton::Left, float(7000 - 2000 * i),
+                                        float(3500 - 1000 * i));
+        session.refresh();
     }
     // Paint strokes across the whole width fill the paint ring.
     for (int i = 0; i < 4; ++i) {
@@ -93,14 +90,14 @@ TEST(BoardMemory, ALargeMapWithEveryUndoSlotFilledStaysUnderThreeBoards) {
             s->set_draw_width(9);
             s->draw_line(0, 200 + 1000 * i, kWidth - 1, 900 + 1000 * i, colors::white);
         }
-        push_snapshot(paint_ring, editor.paint_undo_next, editor.paint_undo_count);
+        paint_ring.push();
         commit(board.map, board.mapstore);
     }
-    ASSERT_TRUE(undo(paint_ring, editor.paint_undo_next, editor.paint_undo_count, board));
-    EXPECT_EQ(editor.tile_undo_count, 3);
-    for (const Picture& p : tile_ring.undo) EXPECT_FALSE(p.empty());
-    for (const Picture& p : tile_ring.redo) EXPECT_FALSE(p.empty());
-    for (const Picture& p : paint_ring.undo) EXPECT_FALSE(p.empty());
+    ASSERT_TRUE(paint_ring.undo(board));
+    EXPECT_EQ(tile_ring.count(), 3);
+    for (const Picture& p : tile_ring.undo_pictures()) EXPECT_FALSE(p.empty());
+    for (const Picture& p : tile_ring.redo_pictures()) EXPECT_FALSE(p.empty());
+    for (const Picture& p : paint_ring.undo_pictures()) EXPECT_FALSE(p.empty());
 
     const std::int64_t resident = resident_bytes();
     std::cout << "resident after opening: " << opened / (1 << 20)

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "board/board.h"
 #include "files/map_files.h"
+#include "state/board.h"
 #include "support/png_writing.h"
 #include "support/temp_dir.h"
 

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
-#include "paint/paint_rig.h"
+#include "support/painting_editor.h"
 
 namespace vellumar {
 namespace {
 
 using testing::drawn;
-using testing::PaintRig;
+using testing::PaintingEditor;
 using testing::same;
 
 TEST(PaintGeometry, DistanceAndAspectHaveTheirFailureValues) {
@@ -60,8 +60,8 @@ TEST(DrawingTools, APressWithoutMovement) {
     const Picture grey = Picture::filled(60, 40, colors::grey);
     for (const Case& c : cases) {
         const std::string name = c.tool ? std::to_string(int(*c.tool)) : "none";
-        PaintRig rig(grey);
-        select_brush_option(1, rig.context);
+        PaintingEditor rig(grey);
+        rig.editor.brush_option_clicked(1);
         if (c.tool) rig.tool(*c.tool);
         rig.press(kX, kY);
         PaintEventResult up = rig.release(kX, kY);
@@ -70,25 +70,25 @@ TEST(DrawingTools, APressWithoutMovement) {
         EXPECT_TRUE(same(rig.board.mapstore, expected)) << name;
         // Every release in paint mode is a stroke, with or without a tool.
         EXPECT_TRUE(rig.paint.paint_changed) << name;
-        EXPECT_TRUE(rig.editor.dirty) << name;
+        EXPECT_TRUE(rig.state.dirty) << name;
         EXPECT_TRUE(up.start_refresh) << name;
-        EXPECT_EQ(rig.editor.paint_undo_count, 1) << name;
-        EXPECT_TRUE(rig.paint_ring.undo[0].same_pixels(grey)) << name;
+        EXPECT_EQ(rig.paint_ring.count(), 1) << name;
+        EXPECT_TRUE(rig.paint_ring.undo_pictures()[0].same_pixels(grey)) << name;
     }
 }
 
 TEST(DrawingTools, OutsidePaintModeOnlyTheReleaseMarksTheBoard) {
-    PaintRig rig(Picture::filled(40, 40, colors::black));
+    PaintingEditor rig(Picture::filled(40, 40, colors::black));
     rig.tool(PaintTool::Point);
-    rig.editor.edit_mode = EditMode::TileSet;
+    rig.state.edit_mode = EditMode::TileSet;
     rig.press(10, 10);
     rig.drag(20, 20);
     PaintEventResult up = rig.release(20, 20);
     EXPECT_EQ(rig.board.map.get_pixel(10, 10), colors::black);
-    EXPECT_TRUE(rig.editor.dirty);
+    EXPECT_TRUE(rig.state.dirty);
     EXPECT_FALSE(rig.paint.paint_changed);
     EXPECT_FALSE(up.start_refresh);
-    EXPECT_EQ(rig.editor.paint_undo_count, 0);
+    EXPECT_EQ(rig.paint_ring.count(), 0);
 }
 
 // Each drag straight from the press point (150, 100) and released there.
@@ -103,7 +103,7 @@ TEST(DrawingTools, EllipseSemiAxesFollowTheDrag) {
         {100, 50, 112, 56, 0.5},  // semi-axes 111.8 and 55.9
     };
     for (const Case& c : cases) {
-        PaintRig rig(Picture::filled(320, 220, colors::black));
+        PaintingEditor rig(Picture::filled(320, 220, colors::black));
         rig.tool(PaintTool::Ellipse);
         rig.press(150, 100);
         rig.drag(150 + c.dx, 100 + c.dy);
@@ -129,7 +129,7 @@ TEST(DrawingTools, EllipseSemiAxesFollowTheDrag) {
 TEST(DrawingTools, FreeLineDrawsEachSegmentAgainFromTheOffsetPoint) {
     const Picture black = Picture::filled(160, 120, colors::black);
     for (int v : {-20, 0, 1, 20}) {
-        PaintRig rig(black);
+        PaintingEditor rig(black);
         rig.tool(PaintTool::FreeLine);
         ASSERT_TRUE(apply_ripple_answer(5, std::to_string(v), rig.paint));
         rig.press(40, 40);
@@ -149,7 +149,7 @@ TEST(DrawingTools, FreeLineDrawsEachSegmentAgainFromTheOffsetPoint) {
 
 TEST(DrawingTools, FanLinesAllStartAtThePressPoint) {
     const Picture black = Picture::filled(100, 100, colors::black);
-    PaintRig rig(black);
+    PaintingEditor rig(black);
     rig.tool(PaintTool::Fan);
     rig.press(50, 50, MouseButton::Right);
     for (PointF p : {PointF{90, 10}, PointF{10, 80}, PointF{95, 95}}) rig.drag(p.x, p.y);
@@ -172,8 +172,8 @@ TEST(DrawingTools, SlantedStrokeGoesDownLeftOrUpRight) {
                  {"30", "9", 9}, {"30", "2", 2},  {"30", "0.6", 1}};
     const Picture black = Picture::filled(120, 120, colors::black);
     for (const Case& c : cases) {
-        PaintRig rig(black);
-        ASSERT_TRUE(brush_size_typed(c.brush_size, rig.context));
+        PaintingEditor rig(black);
+        ASSERT_TRUE(rig.editor.brush_size_typed(c.brush_size));
         rig.tool(PaintTool::SlantedStroke);
         ASSERT_TRUE(apply_ripple_answer(8, c.value, rig.paint));
         const int v = std::stoi(c.value);
@@ -197,12 +197,12 @@ TEST(DrawingTools, ThePickerTakesTheLeftColourOnlyWithTheLeftButton) {
                  {MouseButton::Right, colors::yellow, colors::cyan},
                  {MouseButton::Middle, colors::yellow, colors::cyan}};
     for (const Case& c : cases) {
-        PaintRig rig(Picture::filled(40, 40, colors::cyan));
+        PaintingEditor rig(Picture::filled(40, 40, colors::cyan));
         rig.tool(PaintTool::ColorPicker);
         PaintEventResult down = rig.press(10, 10, c.button);
         EXPECT_TRUE(down.colors_changed);
-        EXPECT_EQ(rig.editor.paint_color_left, c.left);
-        EXPECT_EQ(rig.editor.paint_color_right, c.right);
+        EXPECT_EQ(rig.state.paint_color_left, c.left);
+        EXPECT_EQ(rig.state.paint_color_right, c.right);
         // Off the board there is no colour to take.
         EXPECT_FALSE(rig.press(-1, 10, c.button).colors_changed);
     }
@@ -218,8 +218,8 @@ Picture framed_board() {
 TEST(DrawingTools, FloodFillPaintsTheRegionInTheFillType) {
     for (int option = 0; option < 7; ++option) {
         const Picture board = framed_board();
-        PaintRig rig(board);
-        select_fill_type(option, rig.paint, rig.board);
+        PaintingEditor rig(board);
+        rig.editor.fill_type_clicked(option);
         rig.tool(PaintTool::FloodFill);
         rig.board.map.take_damage();
         rig.press(50, 30);
@@ -250,8 +250,8 @@ TEST(DrawingTools, FloodFillFindsRaggedRegions) {
         }
         const Picture board = ragged.snapshot();
         for (int option : {0, 6}) {
-            PaintRig rig(board);
-            select_fill_type(option, rig.paint, rig.board);
+            PaintingEditor rig(board);
+            rig.editor.fill_type_clicked(option);
             rig.tool(PaintTool::FloodFill);
             const ColorRef target = rig.board.mapstore.get_pixel(45, 30);
             rig.press(45, 30);
@@ -268,9 +268,9 @@ TEST(DrawingTools, FloodFillFindsRaggedRegions) {
 
 TEST(DrawingTools, FloodFillOverItsOwnColourChangesNothing) {
     for (int option : {0, 5}) {
-        PaintRig rig(framed_board());
-        rig.editor.paint_color_left = colors::black;
-        select_fill_type(option, rig.paint, rig.board);
+        PaintingEditor rig(framed_board());
+        rig.state.paint_color_left = colors::black;
+        rig.editor.fill_type_clicked(option);
         rig.tool(PaintTool::FloodFill);
         rig.refresh();
         const Picture before = rig.board.map.snapshot();
@@ -286,7 +286,7 @@ TEST(DrawingTools, FloodFillOverItsOwnColourChangesNothing) {
 TEST(DrawingTools, FloodFillSearchesEachSurfaceOnItsOwnPixels) {
     // Map shows a wall that Mapstore lacks: each surface's region follows its own pixels,
     // over the colour that Mapstore shows at the pointer.
-    PaintRig rig(Picture::filled(60, 40, colors::black));
+    PaintingEditor rig(Picture::filled(60, 40, colors::black));
     rig.board.map.draw_line(30, 0, 30, 39, colors::white);
     rig.tool(PaintTool::FloodFill);
     rig.press(10, 10);
@@ -299,8 +299,8 @@ TEST(DrawingTools, FloodFillSearchesEachSurfaceOnItsOwnPixels) {
 // so the drag erases one band without gaps, with the dot's round ends.
 TEST(DrawingTools, TheEraserErasesABandInEachSurfacesBackColour) {
     const Picture grey = Picture::filled(60, 50, colors::grey);
-    PaintRig rig(grey, colors::white);
-    select_brush_option(1, rig.context);  // 3, so the eraser is 8 wide
+    PaintingEditor rig(grey, colors::white);
+    rig.editor.brush_option_clicked(1);  // 3, so the eraser is 8 wide
     rig.tool(PaintTool::Eraser);
     rig.press(10, 10);
     rig.drag(40, 20);
@@ -324,9 +324,9 @@ TEST(DrawingTools, TheEraserErasesABandInEachSurfacesBackColour) {
 
 TEST(DrawingTools, FilledShapesTakeTheRightColourAndTheFillTypeAtTheRelease) {
     const Picture black = Picture::filled(100, 100, colors::black);
-    PaintRig rig(black);
-    rig.editor.paint_color_right = colors::green;
-    select_fill_type(1, rig.paint, rig.board);  // "Horizontal"
+    PaintingEditor rig(black);
+    rig.state.paint_color_right = colors::green;
+    rig.editor.fill_type_clicked(1);  // "Horizontal"
     rig.tool(PaintTool::FilledCircle);
     rig.press(50, 50, MouseButton::Right);  // outline in the right colour as well
     rig.drag(80, 50, MouseButton::Right);
@@ -343,27 +343,25 @@ TEST(DrawingTools, FilledShapesTakeTheRightColourAndTheFillTypeAtTheRelease) {
 
 TEST(DrawingTools, UndoBringsBackTheBoardOfThePressAndRedoNeedsAnUndo) {
     const Picture black = Picture::filled(60, 40, colors::black);
-    PaintRig rig(black);
+    PaintingEditor rig(black);
     rig.tool(PaintTool::Point);
     rig.press(10, 10);
     rig.release(10, 10);
     rig.refresh();
     const Picture painted = rig.board.map.snapshot();
-    int& next = rig.editor.paint_undo_next;
-    int& count = rig.editor.paint_undo_count;
     // Right after the stroke there is nothing to redo: the board stays.
-    EXPECT_FALSE(redo(rig.paint_ring, next, count, rig.board));
+    EXPECT_FALSE(rig.paint_ring.redo(rig.board));
     EXPECT_TRUE(rig.board.map.snapshot().same_pixels(painted));
-    ASSERT_TRUE(undo(rig.paint_ring, next, count, rig.board));
+    ASSERT_TRUE(rig.paint_ring.undo(rig.board));
     EXPECT_TRUE(rig.board.map.snapshot().same_pixels(black));
     EXPECT_TRUE(rig.board.mapstore.snapshot().same_pixels(black));
-    ASSERT_TRUE(redo(rig.paint_ring, next, count, rig.board));
+    ASSERT_TRUE(rig.paint_ring.redo(rig.board));
     EXPECT_TRUE(rig.board.mapstore.snapshot().same_pixels(painted));
     // An undo followed by a new stroke leaves nothing to redo either.
-    undo(rig.paint_ring, next, count, rig.board);
+    rig.paint_ring.undo(rig.board);
     rig.press(20, 20);
     rig.release(20, 20);
-    EXPECT_FALSE(redo(rig.paint_ring, next, count, rig.board));
+    EXPECT_FALSE(rig.paint_ring.redo(rig.board));
 }
 
 // Every event leaves Map's repaint area holding every pixel it changed, and a drag event
@@ -378,8 +376,8 @@ TEST(DrawingTools, EachEventRepaintsTheRectangleItChanged) {
     const Picture board = testing::noise(300, 200, 3);
     for (PaintTool tool : tools) {
         for (int option : {0, 4}) {
-            PaintRig rig(board);
-            select_brush_option(option, rig.context);
+            PaintingEditor rig(board);
+            rig.editor.brush_option_clicked(option);
             rig.tool(tool);
             ASSERT_TRUE(apply_ripple_answer(5, "-15", rig.paint));  // the free line's offset
             Picture before = rig.board.map.snapshot();
@@ -411,7 +409,7 @@ TEST(DrawingTools, EachEventRepaintsTheRectangleItChanged) {
 }
 
 TEST(DrawingTools, AStrokeAwayFromTheBoardEdgeRepaintsOnlyItsNeighbourhood) {
-    PaintRig rig(Picture::filled(1924, 700, colors::black));
+    PaintingEditor rig(Picture::filled(1924, 700, colors::black));
     rig.tool(PaintTool::Circle);
     rig.press(500, 300);
     rig.board.map.take_damage();

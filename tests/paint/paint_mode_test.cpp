@@ -5,19 +5,31 @@
 
 #include <gtest/gtest.h>
 
-#include "paint/paint_rig.h"
+#include "core/bmp_file.h"
+#include "support/painting_editor.h"
+#include "support/temp_dir.h"
 
 namespace vellumar {
 namespace {
 
-using testing::PaintRig;
+using testing::PaintingEditor;
 
 constexpr ColorRef kBefore = colors::grey;
 
 struct ModeFixture : ::testing::Test {
-    PaintRig rig{Picture::filled(40, 30, kBefore)};
+    PaintingEditor rig{Picture::filled(40, 30, kBefore)};
 
-    ModeFixture() { rig.editor.edit_mode = EditMode::TileSet; }
+    ModeFixture() { rig.state.edit_mode = EditMode::TileSet; }
+
+    // OptPaint and OptTileset, and what each showed of the mode it left the editor in.
+    ModeView enter_paint_mode() {
+        rig.editor.paint_option_clicked();
+        return rig.view.modes.back();
+    }
+    ModeView leave_paint_mode() {
+        rig.editor.tileset_option_clicked();
+        return rig.view.modes.back();
+    }
 
     // A dot at (x, y) with the Point tool, committed as the refresh tick does.
     void dot(float x, float y) {
@@ -31,30 +43,30 @@ struct ModeFixture : ::testing::Test {
 };
 
 TEST_F(ModeFixture, EnteringShowsThePaintPanel) {
-    ModeView view = enter_paint_mode(rig.context);
+    ModeView view = enter_paint_mode();
     EXPECT_TRUE(view.paint_mode);
     EXPECT_TRUE(view.close_tileset_window);
     EXPECT_FALSE(view.show_undo_bar);
-    EXPECT_EQ(rig.editor.edit_mode, EditMode::Paint);
+    EXPECT_EQ(rig.state.edit_mode, EditMode::Paint);
     EXPECT_TRUE(rig.paint.original.same_pixels(rig.board.map.picture()));
 }
 
 TEST_F(ModeFixture, LeavingWithoutAStrokeAsksNothing) {
-    enter_paint_mode(rig.context);
-    ModeView view = leave_paint_mode(rig.context);
+    enter_paint_mode();
+    ModeView view = leave_paint_mode();
     EXPECT_TRUE(rig.dialogs.messages.empty());
     EXPECT_FALSE(view.paint_mode);
     EXPECT_FALSE(view.show_undo_bar);
-    EXPECT_EQ(rig.editor.edit_mode, EditMode::TileSet);
+    EXPECT_EQ(rig.state.edit_mode, EditMode::TileSet);
 }
 
 TEST_F(ModeFixture, AClickWithNoToolStillAsks) {
-    enter_paint_mode(rig.context);
+    enter_paint_mode();
     rig.press(5, 5);
     rig.release(5, 5);
     EXPECT_EQ(shown(5, 5), kBefore);
     rig.dialogs.message_answers = {MessageAnswer::Yes};
-    leave_paint_mode(rig.context);
+    leave_paint_mode();
     ASSERT_EQ(rig.dialogs.messages.size(), 1u);
     const testing::ShownMessage& m = rig.dialogs.messages[0];
     EXPECT_EQ(m.text, "Are you okay with the paint changes?");
@@ -64,49 +76,49 @@ TEST_F(ModeFixture, AClickWithNoToolStillAsks) {
 }
 
 TEST_F(ModeFixture, YesKeepsThePaintAsOneTileStep) {
-    enter_paint_mode(rig.context);
+    enter_paint_mode();
     dot(3, 3);
     dot(6, 6);
     rig.dialogs.message_answers = {MessageAnswer::Yes};
-    ModeView view = leave_paint_mode(rig.context);
+    ModeView view = leave_paint_mode();
     EXPECT_FALSE(view.paint_mode);
     EXPECT_TRUE(view.show_undo_bar);
     EXPECT_TRUE(view.start_refresh);
     EXPECT_EQ(shown(6, 6), colors::yellow);
     EXPECT_EQ(stored(3, 3), colors::yellow);
     EXPECT_FALSE(rig.paint.paint_changed);
-    EXPECT_EQ(rig.editor.tile_undo_count, 1);
-    EXPECT_EQ(rig.editor.tile_undo_next, 2);
-    EXPECT_TRUE(rig.tile_ring.undo[0].same_pixels(rig.board.map.picture()));
+    EXPECT_EQ(rig.tile_ring.count(), 1);
+    EXPECT_EQ(rig.tile_ring.next(), 2);
+    EXPECT_TRUE(rig.tile_ring.undo_pictures()[0].same_pixels(rig.board.map.picture()));
     // The paint history is empty again, and so is what it could redo.
-    EXPECT_EQ(rig.editor.paint_undo_count, 0);
-    EXPECT_EQ(rig.editor.paint_undo_next, 1);
+    EXPECT_EQ(rig.paint_ring.count(), 0);
+    EXPECT_EQ(rig.paint_ring.next(), 1);
 }
 
 TEST_F(ModeFixture, NoBringsBackTheBoardOfTheEntry) {
-    enter_paint_mode(rig.context);
+    enter_paint_mode();
     dot(3, 3);
     rig.dialogs.message_answers = {MessageAnswer::No};
-    ModeView view = leave_paint_mode(rig.context);
+    ModeView view = leave_paint_mode();
     EXPECT_TRUE(view.show_undo_bar);
     EXPECT_FALSE(view.start_refresh);
     EXPECT_EQ(shown(3, 3), kBefore);
     EXPECT_EQ(stored(3, 3), kBefore);
-    EXPECT_EQ(rig.editor.tile_undo_count, 0);
+    EXPECT_EQ(rig.tile_ring.count(), 0);
     EXPECT_FALSE(rig.paint.paint_changed);
 }
 
 TEST_F(ModeFixture, NoAfterACancelBringsBackTheBoardOfTheCancel) {
-    enter_paint_mode(rig.context);
+    enter_paint_mode();
     dot(3, 3);
     rig.dialogs.message_answers = {MessageAnswer::Cancel, MessageAnswer::No};
-    ModeView cancelled = leave_paint_mode(rig.context);
+    ModeView cancelled = leave_paint_mode();
     EXPECT_TRUE(cancelled.paint_mode);  // OptPaint selected again
     EXPECT_TRUE(cancelled.close_tileset_window);
-    EXPECT_EQ(rig.editor.edit_mode, EditMode::Paint);
+    EXPECT_EQ(rig.state.edit_mode, EditMode::Paint);
     EXPECT_TRUE(rig.paint.paint_changed);
     dot(6, 6);
-    leave_paint_mode(rig.context);
+    leave_paint_mode();
     EXPECT_EQ(shown(3, 3), colors::yellow);
     EXPECT_EQ(shown(6, 6), kBefore);
     EXPECT_EQ(stored(6, 6), kBefore);
@@ -114,42 +126,42 @@ TEST_F(ModeFixture, NoAfterACancelBringsBackTheBoardOfTheCancel) {
 }
 
 TEST_F(ModeFixture, TheEmptiedPaintHistoryHasNothingToRedo) {
-    enter_paint_mode(rig.context);
+    enter_paint_mode();
     dot(3, 3);
     dot(6, 6);
-    int& next = rig.editor.paint_undo_next;
-    int& count = rig.editor.paint_undo_count;
-    ASSERT_TRUE(undo(rig.paint_ring, next, count, rig.board));
+    ASSERT_TRUE(rig.paint_ring.undo(rig.board));
     rig.dialogs.message_answers = {MessageAnswer::Yes};
-    leave_paint_mode(rig.context);
-    enter_paint_mode(rig.context);
+    leave_paint_mode();
+    enter_paint_mode();
     const Picture board = rig.board.map.picture();
-    EXPECT_FALSE(redo(rig.paint_ring, next, count, rig.board));
-    EXPECT_FALSE(undo(rig.paint_ring, next, count, rig.board));
+    EXPECT_FALSE(rig.paint_ring.redo(rig.board));
+    EXPECT_FALSE(rig.paint_ring.undo(rig.board));
     EXPECT_TRUE(rig.board.map.picture().same_pixels(board));
 }
 
 TEST_F(ModeFixture, ANewOrOpenedBoardReturnsToTileSetModeWithoutAQuestion) {
-    enter_paint_mode(rig.context);
+    enter_paint_mode();
     dot(3, 3);
-    ModeView view = board_replaced(rig.context);
+    rig.editor.create_clicked(BoardType::WhiteNoGrid);
+    const ModeView& view = rig.view.modes.back();
     EXPECT_TRUE(rig.dialogs.messages.empty());
     EXPECT_FALSE(view.paint_mode);
     EXPECT_FALSE(rig.paint.paint_changed);
-    EXPECT_EQ(rig.editor.edit_mode, EditMode::TileSet);
-    EXPECT_EQ(rig.editor.paint_undo_count, 0);
-    EXPECT_EQ(shown(3, 3), colors::yellow);  // the caller replaces the board
+    EXPECT_EQ(rig.state.edit_mode, EditMode::TileSet);
+    EXPECT_EQ(rig.paint_ring.count(), 0);
+    // The new board, not the one of the entry into paint mode.
+    EXPECT_EQ(shown(3, 3), colors::white);
 }
 
 // A stroke whose release the board never got (a dialog took the mouse in the middle of a
 // drag) ends with the mode: its band goes, and the pen draws in the copy mode again.
 TEST_F(ModeFixture, LeavingInTheMiddleOfAStrokeTakesItsBandAway) {
     const Picture before = rig.board.map.picture();
-    enter_paint_mode(rig.context);
+    enter_paint_mode();
     rig.tool(PaintTool::Circle);
     rig.press(20, 15);
     rig.drag(30, 15);
-    leave_paint_mode(rig.context);
+    leave_paint_mode();
     EXPECT_TRUE(rig.dialogs.messages.empty());  // nothing was released
     EXPECT_TRUE(rig.board.map.snapshot().same_pixels(before));
     EXPECT_TRUE(rig.board.mapstore.snapshot().same_pixels(before));
@@ -161,13 +173,16 @@ TEST_F(ModeFixture, LeavingInTheMiddleOfAStrokeTakesItsBandAway) {
 // only itself.
 TEST_F(ModeFixture, ANewBoardForgetsTheBandOfAStrokeCutShort) {
     const Picture fresh = Picture::filled(40, 30, colors::black);
-    enter_paint_mode(rig.context);
+    testing::TempDir dir;
+    save_bmp(fresh, dir.file("fresh.bmp"));
+    enter_paint_mode();
     rig.tool(PaintTool::Circle);
     rig.press(20, 15);
     rig.drag(30, 15);
-    for (Surface* s : {&rig.board.map, &rig.board.mapstore}) s->set_picture(fresh);
-    board_replaced(rig.context);
-    enter_paint_mode(rig.context);
+    rig.dialogs.file_answers = {dir.file("fresh.bmp")};
+    rig.editor.open_clicked();
+    ASSERT_TRUE(rig.board.mapstore.snapshot().same_pixels(fresh));
+    enter_paint_mode();
     rig.press(5, 5);
     rig.release(5, 5);
     const Surface expected =
@@ -177,14 +192,14 @@ TEST_F(ModeFixture, ANewBoardForgetsTheBandOfAStrokeCutShort) {
 }
 
 TEST_F(ModeFixture, ToolAndOptionsSurviveTheModeSwitch) {
-    enter_paint_mode(rig.context);
-    select_brush_option(3, rig.context);
+    enter_paint_mode();
+    rig.editor.brush_option_clicked(3);
     rig.tool(PaintTool::Fan);
-    leave_paint_mode(rig.context);
-    enter_paint_mode(rig.context);
+    leave_paint_mode();
+    enter_paint_mode();
     EXPECT_EQ(rig.paint.active_tool, PaintTool::Fan);
     EXPECT_EQ(tool_button_color(rig.paint, 9), colors::red);
-    EXPECT_EQ(rig.editor.brush_size, 20);
+    EXPECT_EQ(rig.state.brush_size, 20);
 }
 
 }  // namespace

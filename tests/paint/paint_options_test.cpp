@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "paint/paint_rig.h"
+#include "support/painting_editor.h"
 
 namespace vellumar {
 namespace {
 
-using testing::PaintRig;
+using testing::PaintingEditor;
 
 struct OptionsFixture : ::testing::Test {
-    PaintRig rig{Picture::filled(20, 20, colors::black)};
-    PaintContext& c = rig.context;
+    PaintingEditor rig{Picture::filled(20, 20, colors::black)};
+    Editor& c = rig.editor;
     Surface& map = rig.board.map;
     Surface& store = rig.board.mapstore;
 };
@@ -42,9 +42,9 @@ TEST_F(OptionsFixture, SelectingAToolRunsItsExtraSteps) {
         {PaintTool::Eraser, FillStyle::Cross, -1, colors::black},
     };
     for (const Case& k : cases) {
-        PaintRig fresh{Picture::filled(20, 20, colors::black)};
-        fresh.editor.paint_color_right = colors::green;
-        select_fill_type(1, fresh.paint, fresh.board);  // "Horizontal" as the fill type
+        PaintingEditor fresh{Picture::filled(20, 20, colors::black)};
+        fresh.state.paint_color_right = colors::green;
+        fresh.editor.fill_type_clicked(1);  // "Horizontal" as the fill type
         fresh.board.map.set_fill_style(FillStyle::Cross);
         fresh.board.mapstore.set_fill_style(FillStyle::Cross);
         fresh.paint.tool_value = 7;
@@ -79,12 +79,12 @@ TEST_F(OptionsFixture, OnlyTheSelectedToolButtonIsRed) {
         EXPECT_EQ(tool_button_color(rig.paint, b.index),
                   b.index == 11 ? colors::red : colors::white);
     }
-    select_tool(13, c);  // there is no button 13
+    c.tool_clicked(13);  // there is no button 13
     EXPECT_EQ(rig.paint.active_tool, PaintTool::SlantedStroke);
 }
 
 TEST_F(OptionsFixture, TheEraserIsFiveWiderThanTheBrush) {
-    select_brush_option(1, c);  // "Medium": 3
+    c.brush_option_clicked(1);  // "Medium": 3
     rig.tool(PaintTool::Eraser);
     EXPECT_EQ(map.draw_width(), 8);
     EXPECT_EQ(store.draw_width(), 8);
@@ -92,15 +92,15 @@ TEST_F(OptionsFixture, TheEraserIsFiveWiderThanTheBrush) {
     EXPECT_EQ(map.draw_width(), 3);
     // The eraser keeps its extra width when the brush size changes under it.
     rig.tool(PaintTool::Eraser);
-    EXPECT_EQ(select_brush_option(4, c), "40");
+    EXPECT_EQ(c.brush_option_clicked(4), "40");
     EXPECT_EQ(store.draw_width(), 45);
-    EXPECT_TRUE(brush_size_typed("7", c));
+    EXPECT_TRUE(c.brush_size_typed("7"));
     EXPECT_EQ(map.draw_width(), 12);
 }
 
 TEST_F(OptionsFixture, HugeShowsFortyInTheCombo) {
-    EXPECT_EQ(select_brush_option(4, c), "40");
-    EXPECT_EQ(rig.editor.brush_size, 40);
+    EXPECT_EQ(c.brush_option_clicked(4), "40");
+    EXPECT_EQ(rig.state.brush_size, 40);
     EXPECT_EQ(map.draw_width(), 40);
     EXPECT_EQ(store.draw_width(), 40);
 }
@@ -118,9 +118,9 @@ TEST_F(OptionsFixture, TheComboTakesPositiveNumbersOnly) {
         {"1e60", false, 9, 9},  {"1e9", true, 1e9, 32767},
     };
     for (const Case& k : cases) {
-        select_brush_option(2, c);  // "Large": 9
-        EXPECT_EQ(brush_size_typed(k.text, c), k.taken) << k.text;
-        EXPECT_EQ(rig.editor.brush_size, k.size) << k.text;
+        c.brush_option_clicked(2);  // "Large": 9
+        EXPECT_EQ(c.brush_size_typed(k.text), k.taken) << k.text;
+        EXPECT_EQ(rig.state.brush_size, k.size) << k.text;
         EXPECT_EQ(map.draw_width(), k.width) << k.text;
         EXPECT_EQ(store.draw_width(), k.width) << k.text;
     }
@@ -150,8 +150,8 @@ TEST_F(OptionsFixture, RippleAnswersInRangeSetTheParameterAndTheValue) {
 
 TEST_F(OptionsFixture, RippleButtonsAskWithTheToolsStoredParameter) {
     rig.dialogs.input_answers = {"-12", "2"};
-    ripple_clicked(8, c);  // the slanted stroke's
-    ripple_clicked(1, c);  // the circle's
+    c.ripple_clicked(8);  // the slanted stroke's
+    c.ripple_clicked(1);  // the circle's
     EXPECT_EQ(rig.dialogs.input_titles,
               (std::vector<std::string>{"Special Effect", "Special Effect"}));
     EXPECT_EQ(rig.dialogs.input_prompts,
@@ -162,7 +162,7 @@ TEST_F(OptionsFixture, RippleButtonsAskWithTheToolsStoredParameter) {
     EXPECT_EQ(rig.paint.tool_params[11], "-12");
     EXPECT_EQ(rig.paint.tool_params[3], "2");
     rig.dialogs.input_answers = {""};  // cancelled
-    ripple_clicked(1, c);
+    c.ripple_clicked(1);
     EXPECT_EQ(rig.paint.tool_params[3], "2");
 }
 
@@ -180,7 +180,7 @@ TEST_F(OptionsFixture, AFillTypeActsAtOnceWhateverTheTool) {
     rig.tool(PaintTool::Circle);
     const int expected[7] = {0, 2, 3, 4, 5, 6, 7};
     for (int i = 0; i < 7; ++i) {
-        select_fill_type(i, rig.paint, rig.board);
+        rig.editor.fill_type_clicked(i);
         EXPECT_EQ(rig.paint.fill_type, expected[i]);
         EXPECT_EQ(int(map.fill_style()), expected[i]);
         EXPECT_EQ(int(store.fill_style()), expected[i]);
@@ -194,12 +194,12 @@ TEST_F(OptionsFixture, AFillTypeActsAtOnceWhateverTheTool) {
 
 TEST_F(OptionsFixture, ColourBoxesTakeTheLastAcceptedColourOnCancel) {
     rig.dialogs.color_answers = {std::nullopt, colors::cyan, std::nullopt, colors::grey};
-    EXPECT_EQ(choose_paint_color(SlotSide::Left, c), colors::black);  // none accepted yet
-    EXPECT_EQ(choose_paint_color(SlotSide::Right, c), colors::cyan);
-    EXPECT_EQ(choose_paint_color(SlotSide::Left, c), colors::cyan);
-    EXPECT_EQ(choose_paint_color(SlotSide::Left, c), colors::grey);
-    EXPECT_EQ(rig.editor.paint_color_left, colors::grey);
-    EXPECT_EQ(rig.editor.paint_color_right, colors::cyan);
+    EXPECT_EQ(c.color_box_clicked(SlotSide::Left), colors::black);  // none accepted yet
+    EXPECT_EQ(c.color_box_clicked(SlotSide::Right), colors::cyan);
+    EXPECT_EQ(c.color_box_clicked(SlotSide::Left), colors::cyan);
+    EXPECT_EQ(c.color_box_clicked(SlotSide::Left), colors::grey);
+    EXPECT_EQ(rig.state.paint_color_left, colors::grey);
+    EXPECT_EQ(rig.state.paint_color_right, colors::cyan);
     // Each chooser opens on the colour last accepted in any of them.
     EXPECT_EQ(rig.dialogs.color_requests,
               (std::vector<ColorRef>{colors::black, colors::black, colors::cyan, colors::cyan}));

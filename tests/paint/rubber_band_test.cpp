@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "paint/paint_rig.h"
+#include "support/painting_editor.h"
 
 namespace vellumar {
 namespace {
 
 using testing::drawn;
-using testing::PaintRig;
+using testing::PaintingEditor;
 using testing::same;
 
 constexpr int kWidth = 220, kHeight = 160;
@@ -73,11 +73,11 @@ class RubberBands : public ::testing::TestWithParam<BandCase> {};
 TEST_P(RubberBands, AreErasedExactlyOnBothSurfaces) {
     const BandCase& c = GetParam();
     const Picture board = testing::noise(kWidth, kHeight, 7);
-    PaintRig rig(board);
-    rig.editor.paint_color_left = c.left;
-    rig.editor.paint_color_right = colors::magenta;
-    select_brush_option(c.brush_option, rig.context);
-    select_fill_type(5, rig.paint, rig.board);  // "Cross"
+    PaintingEditor rig(board);
+    rig.state.paint_color_left = c.left;
+    rig.state.paint_color_right = colors::magenta;
+    rig.editor.brush_option_clicked(c.brush_option);
+    rig.editor.fill_type_clicked(5);  // "Cross"
     rig.tool(c.tool);
     const int width = rig.board.map.draw_width();
 
@@ -117,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(EveryBandTool, RubberBands, ::testing::ValuesIn(band_ca
 TEST(RubberBands, ASecondPressMidStrokeLeavesNoTrace) {
     for (PaintTool tool : kBandTools) {
         const Picture board = testing::noise(kWidth, kHeight, 5);
-        PaintRig rig(board);
-        rig.editor.paint_color_right = colors::green;
-        select_fill_type(1, rig.paint, rig.board);  // "Horizontal"
+        PaintingEditor rig(board);
+        rig.state.paint_color_right = colors::green;
+        rig.editor.fill_type_clicked(1);  // "Horizontal"
         rig.tool(tool);
         rig.press(kDrags[1].x, kDrags[1].y);
         rig.drag(kDrags[0].x, kDrags[0].y);
@@ -158,8 +158,8 @@ TEST(RubberBands, TurnBlueForABlackOrWhiteLeftColour) {
                  {colors::green, colors::green}};
     for (PaintTool tool : kBandTools) {
         for (const Case& c : cases) {
-            PaintRig rig(Picture::filled(kWidth, kHeight, colors::black));
-            rig.editor.paint_color_left = c.left;
+            PaintingEditor rig(Picture::filled(kWidth, kHeight, colors::black));
+            rig.state.paint_color_left = c.left;
             rig.tool(tool);
             rig.press(kPress.x, kPress.y);
             rig.drag(kDrags[0].x, kDrags[0].y);
@@ -180,7 +180,7 @@ TEST(RubberBands, TurnBlueForABlackOrWhiteLeftColour) {
 
 TEST(RubberBands, RippleLeavesARingForEveryDragEvent) {
     for (bool ripple : {true, false}) {
-        PaintRig rig(Picture::filled(200, 200, colors::black));
+        PaintingEditor rig(Picture::filled(200, 200, colors::black));
         rig.tool(PaintTool::Circle);
         ASSERT_TRUE(apply_ripple_answer(1, ripple ? "2" : "1", rig.paint));
         rig.press(100, 100);
@@ -199,7 +199,7 @@ TEST(RubberBands, RippleLeavesARingForEveryDragEvent) {
 }
 
 TEST(RubberBands, TheLineHasNoRipple) {
-    PaintRig rig(Picture::filled(100, 100, colors::black));
+    PaintingEditor rig(Picture::filled(100, 100, colors::black));
     rig.tool(PaintTool::StraightLine);
     rig.paint.tool_value = 2;
     rig.press(10, 10);
@@ -212,7 +212,7 @@ TEST(RubberBands, TheLineHasNoRipple) {
 }
 
 TEST(RubberBands, DragsWithBothButtonsOrTheMiddleOneDrawNothing) {
-    PaintRig rig(Picture::filled(100, 100, colors::black));
+    PaintingEditor rig(Picture::filled(100, 100, colors::black));
     rig.tool(PaintTool::StraightLine);
     rig.press(10, 10);
     const Picture before = rig.board.map.snapshot();

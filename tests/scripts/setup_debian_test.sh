@@ -197,14 +197,14 @@ for package in g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   check "editor set has $package" installs_pkg "$package"
 done
 for package in libgtest-dev libgmock-dev libbenchmark-dev pulseaudio desktop-file-utils lintian \
-  dpkg-dev xvfb openbox xdotool; do
+  dpkg-dev xvfb openbox xdotool clang-format; do
   check "editor set lacks $package" installs_not "$package"
 done
 
 run test-set 0 no "" tests
 for package in qt6-base-dev qt6-svg-dev qt6-wayland libimagequant-dev libgtest-dev \
   libbenchmark-dev pulseaudio pulseaudio-utils desktop-file-utils lintian dpkg-dev file xvfb \
-  openbox xdotool; do
+  openbox xdotool clang-format; do
   check "test set has $package" installs_pkg "$package"
 done
 

@@ -3,12 +3,14 @@
 // queue the answers, act, then look at what was asked and played.
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/dialog_port.h"
 #include "core/media_player.h"
+#include "core/timer_port.h"
 
 namespace vellumar::testing {
 
@@ -30,6 +32,8 @@ public:
     std::vector<ShownMessage> messages;
     std::vector<FileDialogRequest> file_requests;
     std::vector<std::string> input_titles;
+    std::vector<std::string> input_prompts;
+    std::vector<std::string> input_proposals;           // what each input box offered
     std::deque<std::optional<ColorRef>> color_answers;  // default: cancelled
     std::vector<ColorRef> color_requests;               // the colour each chooser opened on
 
@@ -57,6 +61,35 @@ public:
 
     // The file names (without folder) of the cues played so far.
     std::vector<std::string> cue_names() const;
+};
+
+class FakeTimer;
+
+// Timers on a clock that only a test moves: advance() runs the ticks that fall due, in the
+// order they fall, and nothing runs otherwise.
+class FakeTimers : public TimerPort {
+public:
+    std::unique_ptr<Timer> make_timer(const std::string& name, bool single_shot,
+                                      std::function<void()> tick) override;
+    ~FakeTimers() override;
+
+    // Moves the clock on by `ms`, running every tick due on the way.
+    void advance(int ms);
+    // Moves the clock on until no timer is running (a repeating one never stops: at most
+    // `limit_ms`); returns whether none is left running.
+    bool run_until_idle(int limit_ms = 60000);
+    bool active(const std::string& name) const;
+    // How often the timer of that name was started so far.
+    int starts(const std::string& name) const;
+    // The names of the running timers, in the order they were made.
+    std::vector<std::string> active_names() const;
+
+    int now = 0;
+    std::vector<std::string> ticks;  // the name of each tick run, in order
+
+private:
+    friend class FakeTimer;
+    std::vector<FakeTimer*> timers_;
 };
 
 }  // namespace vellumar::testing

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/ui/qt_timer_port.h"
 #include "shell/ui/image_button.h"
 #include "shell/ui/main_window.h"
 #include "support/fake_ports.h"
@@ -28,6 +29,10 @@ protected:
     FakePlayer cue;
     FakePlayer music;
     FakeEventLoop loop;
+    // The real clock, unless a test moves a fake one by hand (timers = &fake_timers).
+    QtTimerPort qt_timers;
+    FakeTimers fake_timers;
+    TimerPort* timers = &qt_timers;
     std::unique_ptr<MainWindow> window;
     bool ended = false;
 
@@ -39,7 +44,7 @@ protected:
 
     // Loads the window; shown, unless a test looks at it before the hand-off.
     void load(bool show = true) {
-        window = std::make_unique<MainWindow>(app, Ports{dialogs, cue, music, loop});
+        window = std::make_unique<MainWindow>(app, Ports{dialogs, cue, music, loop, *timers});
         QObject::connect(window.get(), &MainWindow::programEnded, [this] { ended = true; });
         if (show) {
             window->show();
@@ -59,7 +64,11 @@ protected:
 
     // Lets the board's refresh timer tick once after a stamp.
     void let_board_refresh() {
-        auto* timer = window->findChild<QTimer*>("Timerrefresh");
+        if (timers == &fake_timers) {
+            fake_timers.advance(1);
+            return;
+        }
+        QTimer* timer = qt_timers.find("Timerrefresh");
         ASSERT_NE(timer, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 2000));
     }

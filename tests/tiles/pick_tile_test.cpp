@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_ports.h"
+#include "support/editor_fixture.h"
 #include "support/test_pictures.h"
 #include "tiles/slot_mask.h"
 
@@ -12,16 +12,12 @@ namespace {
 using testing::FakeEventLoop;
 using testing::FakePlayer;
 
-struct PickFixture : ::testing::Test {
-    EditorState editor;
-    TileSlots slots;
-    TilesetWindowState state;
-    TilesetWindowModel window{editor, slots, state};
-    Surface tileset{200, 150, true, true};
-    FakePlayer cue, music;
-    SoundCues sound{cue, music, "/s"};
-    FakeEventLoop loop;
-    PickContext context{editor, slots, state, window, tileset, sound, loop};
+// A tile-set window open on a 200 x 150 bitmap.
+struct PickFixture : ::testing::Test, testing::EditorFixture {
+    std::shared_ptr<TilesetWindowModel> model = editor.open_tileset_window(0);
+    TilesetWindowModel& window = *model;
+    Surface& tileset = window.bitmap();
+    TilesetWindowState& window_state = editor.tileset_window_state();
 
     PickFixture() { tileset.set_picture(testing::noise(200, 150, 7)); }
 
@@ -37,46 +33,47 @@ struct PickFixture : ::testing::Test {
 };
 
 TEST_F(PickFixture, LeftAndRightPickTheTileUnderTheSquare) {
-    PickResult left = pick_tile(MouseButton::Left, 60, 10, context);
+    PickResult left = window.pick(MouseButton::Left, 60, 10);
     EXPECT_TRUE(left.picked);
-    for (const Surface* s :
-         {&slots.left.display, &slots.left.store, &slots.left.main_copy, &slots.left.mask_source}) {
+    for (const Surface* s : {&tile_slots.left.display, &tile_slots.left.store,
+                             &tile_slots.left.main_copy, &tile_slots.left.mask_source}) {
         EXPECT_TRUE(holds(*s, 54, 4, 48, 48));
     }
-    EXPECT_EQ(slots.left.quarter_turn, 1);
-    pick_tile(MouseButton::Right, 10, 60, context);
-    EXPECT_TRUE(holds(slots.right.store, 4, 54, 48, 48));
+    EXPECT_EQ(tile_slots.left.quarter_turn, 1);
+    window.pick(MouseButton::Right, 10, 60);
+    EXPECT_TRUE(holds(tile_slots.right.store, 4, 54, 48, 48));
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"left.wav", "left.wav"}));
 }
 
 TEST_F(PickFixture, OtherButtonsPickNothing) {
-    Picture before = slots.left.store.snapshot();
-    EXPECT_FALSE(pick_tile(MouseButton::Middle, 60, 10, context).picked);
-    EXPECT_TRUE(slots.left.store.snapshot().same_pixels(before));
+    Picture before = tile_slots.left.store.snapshot();
+    EXPECT_FALSE(window.pick(MouseButton::Middle, 60, 10).picked);
+    EXPECT_TRUE(tile_slots.left.store.snapshot().same_pixels(before));
     EXPECT_TRUE(cue.played.empty());
 }
 
 TEST_F(PickFixture, PositionBeyondSixteenBitsEndsQuietly) {
-    state.snap = 1;  // 32767 * 1 + the margin of 4 passes 32767
-    EXPECT_FALSE(pick_tile(MouseButton::Left, 32767, 0, context).picked);
+    window_state.snap = 1;  // 32767 * 1 + the margin of 4 passes 32767
+    EXPECT_FALSE(window.pick(MouseButton::Left, 32767, 0).picked);
     EXPECT_TRUE(cue.played.empty());
 }
 
 TEST_F(PickFixture, SecondPickReplacesEverythingAndRestartsTheTurns) {
-    pick_tile(MouseButton::Left, 0, 0, context);
-    slots.left.quarter_turn = 3;
-    pick_tile(MouseButton::Left, 110, 60, context);
-    EXPECT_TRUE(holds(slots.left.store, 104, 54, 48, 48));
-    EXPECT_EQ(slots.left.quarter_turn, 1);
+    window.pick(MouseButton::Left, 0, 0);
+    tile_slots.left.quarter_turn = 3;
+    window.pick(MouseButton::Left, 110, 60);
+    EXPECT_TRUE(holds(tile_slots.left.store, 104, 54, 48, 48));
+    EXPECT_EQ(tile_slots.left.quarter_turn, 1);
 }
 
 // The mask source too: a mask built from what an earlier pick left there would let through
 // pixels the tile does not show.
 TEST_F(PickFixture, RectangleBeyondTheBitmapLeavesTheSlotBlackThere) {
-    slots.left.store.set_back_color(colors::red);  // the pick first clears to its picture
-    slots.left.mask_source.set_back_color(colors::magenta);
-    pick_tile(MouseButton::Left, 190, 0, context);  // corner (154, 4): 46 columns inside
-    for (const Surface* s : {&slots.left.store, &slots.left.main_copy, &slots.left.mask_source}) {
+    tile_slots.left.store.set_back_color(colors::red);  // the pick first clears to its picture
+    tile_slots.left.mask_source.set_back_color(colors::magenta);
+    window.pick(MouseButton::Left, 190, 0);  // corner (154, 4): 46 columns inside
+    for (const Surface* s :
+         {&tile_slots.left.store, &tile_slots.left.main_copy, &tile_slots.left.mask_source}) {
         EXPECT_TRUE(holds(*s, 154, 4, 46, 48));
         EXPECT_EQ(s->get_pixel(46, 10), colors::black);
         EXPECT_EQ(s->get_pixel(47, 47), colors::black);
@@ -86,10 +83,10 @@ TEST_F(PickFixture, RectangleBeyondTheBitmapLeavesTheSlotBlackThere) {
 TEST_F(PickFixture, TileSizeFollowsTheBars) {
     window.set_height(30);
     window.set_width(20);
-    pick_tile(MouseButton::Right, 0, 0, context);
-    EXPECT_EQ(slots.right.store.width(), 20);
-    EXPECT_EQ(slots.right.store.height(), 30);
-    EXPECT_TRUE(holds(slots.right.store, 4, 4, 20, 30));
+    window.pick(MouseButton::Right, 0, 0);
+    EXPECT_EQ(tile_slots.right.store.width(), 20);
+    EXPECT_EQ(tile_slots.right.store.height(), 30);
+    EXPECT_TRUE(holds(tile_slots.right.store, 4, 4, 20, 30));
 }
 
 TEST_F(PickFixture, PanelFocusFollowsTheButton) {
@@ -106,21 +103,21 @@ TEST_F(PickFixture, PanelFocusFollowsTheButton) {
         {MouseButton::Left, "L", "L", SlotSide::Right, PanelSwitch::None},
     };
     for (const Case& c : cases) {
-        editor.open_custom_panel = c.open;
-        editor.current_slot = SlotSide::Right;
-        PickResult r = pick_tile(c.button, 0, 0, context);
+        state.open_custom_panel = c.open;
+        state.current_slot = SlotSide::Right;
+        PickResult r = window.pick(c.button, 0, 0);
         EXPECT_EQ(r.panels, c.panels);
-        EXPECT_EQ(editor.open_custom_panel, c.open_after);
-        EXPECT_EQ(editor.current_slot, c.slot_after);
+        EXPECT_EQ(state.open_custom_panel, c.open_after);
+        EXPECT_EQ(state.current_slot, c.slot_after);
     }
 }
 
 TEST_F(PickFixture, PickInColourModeLocksTheHoverColour) {
     window.start_colour_picking();
-    window.hover(tileset, 5, 5);
-    PickResult r = pick_tile(MouseButton::Left, 5, 5, context);
+    window.hover(5, 5);
+    PickResult r = window.pick(MouseButton::Left, 5, 5);
     EXPECT_TRUE(r.locked_colour);
-    EXPECT_EQ(editor.trans_color, tileset.get_pixel(5, 5));
+    EXPECT_EQ(state.trans_color, tileset.get_pixel(5, 5));
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"left.wav", "preview.wav"}));
 }
 
@@ -129,15 +126,15 @@ TEST_F(PickFixture, TransparentModePickBuildsTheMask) {
     tileset.set_back_color(colors::red);
     tileset.set_pixel(4, 4, colors::black);
     tileset.set_pixel(5, 4, colors::white);
-    editor.layer_mode = LayerMode::Transparent;
-    state.hover_color = colors::cyan;
-    pick_tile(MouseButton::Left, 0, 0, context);
-    EXPECT_EQ(slots.left.mask.get_pixel(0, 0), colors::white);  // black: see-through
-    EXPECT_EQ(slots.left.mask.get_pixel(1, 0), colors::white);  // pure white: see-through
-    EXPECT_EQ(slots.left.mask.get_pixel(2, 0), colors::black);
-    EXPECT_EQ(slots.left.mask_copy.get_pixel(0, 0), colors::white);
-    EXPECT_EQ(slots.left.mask_copy.get_pixel(2, 0), colors::black);
-    EXPECT_EQ(state.hover_color, colors::black);  // the build resets it
+    state.layer_mode = LayerMode::Transparent;
+    window_state.hover_color = colors::cyan;
+    window.pick(MouseButton::Left, 0, 0);
+    EXPECT_EQ(tile_slots.left.mask.get_pixel(0, 0), colors::white);  // black: see-through
+    EXPECT_EQ(tile_slots.left.mask.get_pixel(1, 0), colors::white);  // pure white: see-through
+    EXPECT_EQ(tile_slots.left.mask.get_pixel(2, 0), colors::black);
+    EXPECT_EQ(tile_slots.left.mask_copy.get_pixel(0, 0), colors::white);
+    EXPECT_EQ(tile_slots.left.mask_copy.get_pixel(2, 0), colors::black);
+    EXPECT_EQ(window_state.hover_color, colors::black);  // the build resets it
     EXPECT_EQ(loop.yields, 2 * 48 * 48);
 }
 
@@ -176,15 +173,15 @@ TEST(SlotMask, BuildsColumnByColumnAndKeepsThePictures) {
 }
 
 TEST(TileSlots, DisplaysShowTheStores) {
-    TileSlots slots;
-    slots.left.store.set_pixel(1, 1, colors::yellow);
-    slots.right.store.set_pixel(2, 2, colors::cyan);
-    refresh_slot_displays(slots);
-    EXPECT_EQ(slots.left.display.get_pixel(1, 1), colors::yellow);
-    EXPECT_EQ(slots.right.display.get_pixel(2, 2), colors::cyan);
-    EXPECT_EQ(slots.left.quarter_turn, 0);
-    EXPECT_EQ(slots.right.quarter_turn, 1);
-    EXPECT_EQ(slots.eraser.picture().width(), 48);
+    TileSlots tile_slots;
+    tile_slots.left.store.set_pixel(1, 1, colors::yellow);
+    tile_slots.right.store.set_pixel(2, 2, colors::cyan);
+    refresh_slot_displays(tile_slots);
+    EXPECT_EQ(tile_slots.left.display.get_pixel(1, 1), colors::yellow);
+    EXPECT_EQ(tile_slots.right.display.get_pixel(2, 2), colors::cyan);
+    EXPECT_EQ(tile_slots.left.quarter_turn, 0);
+    EXPECT_EQ(tile_slots.right.quarter_turn, 1);
+    EXPECT_EQ(tile_slots.eraser.picture().width(), 48);
 }
 
 }  // namespace

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "core/number_rules.h"
+#include "support/editor_fixture.h"
 
 namespace vellumar {
 namespace {
 
-struct WindowFixture : ::testing::Test {
-    EditorState editor;
-    TileSlots slots;
-    TilesetWindowState state;
-    TilesetWindowModel model{editor, slots, state};
+// A fresh tile-set window's model, as the editor opens it.
+struct WindowFixture : ::testing::Test, testing::EditorFixture {
+    std::shared_ptr<TilesetWindowModel> opened = editor.open_tileset_window(0);
+    TilesetWindowModel& model = *opened;
+    TilesetWindowState& window_state = editor.tileset_window_state();
 };
 
 TEST_F(WindowFixture, StartsWithTheBarsOfAFreshWindow) {
@@ -26,34 +27,34 @@ TEST_F(WindowFixture, StartsWithTheBarsOfAFreshWindow) {
 
 TEST_F(WindowFixture, HeightSizesTheSlotsAndTheVerticalSnap) {
     model.set_height(60);
-    EXPECT_EQ(editor.tile_height, 60);
-    EXPECT_EQ(editor.snap_height, "60");
+    EXPECT_EQ(state.tile_height, 60);
+    EXPECT_EQ(state.snap_height, "60");
     EXPECT_EQ(model.height_label(), "Height: 60");
-    EXPECT_EQ(slots.left.store.height(), 60);
-    EXPECT_EQ(slots.right.mask_copy.height(), 60);
-    EXPECT_EQ(slots.eraser.height(), 60);
-    EXPECT_EQ(slots.trans_swatch.height(), 60);
-    EXPECT_EQ(slots.left.display.height(), 56);  // the display stops at 56
+    EXPECT_EQ(tile_slots.left.store.height(), 60);
+    EXPECT_EQ(tile_slots.right.mask_copy.height(), 60);
+    EXPECT_EQ(tile_slots.eraser.height(), 60);
+    EXPECT_EQ(tile_slots.trans_swatch.height(), 60);
+    EXPECT_EQ(tile_slots.left.display.height(), 56);  // the display stops at 56
     EXPECT_EQ(model.square().h, 60);
     model.set_height(56);
-    EXPECT_EQ(slots.right.display.height(), 56);
+    EXPECT_EQ(tile_slots.right.display.height(), 56);
     EXPECT_EQ(model.width_bar().value, 48);  // no Hold Proportions
 }
 
 TEST_F(WindowFixture, WidthSetsTheHorizontalSnap) {
     model.set_width(20);
-    EXPECT_EQ(editor.tile_width, 20);
-    EXPECT_EQ(editor.snap_width, 20);
-    EXPECT_EQ(slots.left.main_copy.width(), 20);
-    EXPECT_EQ(slots.left.display.width(), 20);
+    EXPECT_EQ(state.tile_width, 20);
+    EXPECT_EQ(state.snap_width, 20);
+    EXPECT_EQ(tile_slots.left.main_copy.width(), 20);
+    EXPECT_EQ(tile_slots.left.display.width(), 20);
 }
 
 TEST_F(WindowFixture, EqualValueRunsNoRule) {
-    slots.set_tile_height(64);
-    editor.tile_height = 48;
+    tile_slots.set_tile_height(64);
+    state.tile_height = 48;
     model.set_height(48);
-    EXPECT_EQ(slots.left.store.height(), 64);
-    EXPECT_EQ(editor.snap_height, "48");
+    EXPECT_EQ(tile_slots.left.store.height(), 64);
+    EXPECT_EQ(state.snap_height, "48");
 }
 
 TEST_F(WindowFixture, HoldProportionsMirrorsTheOtherBar) {
@@ -71,8 +72,8 @@ TEST_F(WindowFixture, SnapOfOneMakesTheMarginRuleShowZero) {
     EXPECT_EQ(model.snap_label(), "Snap Value: 1");
     model.set_margin(5);
     EXPECT_EQ(model.snap_label(), "Snap Value: 0");
-    EXPECT_EQ(state.margin_left, 5);
-    EXPECT_EQ(state.margin_top, 5);
+    EXPECT_EQ(window_state.margin_left, 5);
+    EXPECT_EQ(window_state.margin_top, 5);
     model.set_snap(9);
     EXPECT_EQ(model.snap_label(), "Snap Value: 9");
 }
@@ -82,8 +83,8 @@ TEST_F(WindowFixture, PresetsSetTheBarsInOrderAndCancelOnlyHides) {
     model.apply_preset(3);
     EXPECT_EQ(model.height_bar().value, 32);
     EXPECT_EQ(model.width_bar().value, 32);
-    EXPECT_EQ(state.snap, 32);
-    EXPECT_EQ(state.margin_left, 1);
+    EXPECT_EQ(window_state.snap, 32);
+    EXPECT_EQ(window_state.margin_left, 1);
     EXPECT_FALSE(model.presets_visible);
     model.presets_visible = true;
     model.apply_preset(8);
@@ -105,8 +106,8 @@ TEST_F(WindowFixture, StoresAndRestoresASlotsMemory) {
 }
 
 TEST_F(WindowFixture, TileUnderThePointerFollowsTheGrid) {
-    state.snap = 50;
-    state.margin_left = state.margin_top = 4;
+    window_state.snap = 50;
+    window_state.margin_left = window_state.margin_top = 4;
     struct Case {
         float x, y;
         int left, top;
@@ -118,9 +119,9 @@ TEST_F(WindowFixture, TileUnderThePointerFollowsTheGrid) {
         EXPECT_EQ(r.y, c.top) << c.y;
         EXPECT_EQ(r.w, 48);
     }
-    state.snap = 1000;
+    window_state.snap = 1000;
     EXPECT_THROW(model.tile_at(33000, 0), OverflowError);  // 33 * 1000 passes 32767
-    state.snap = 1;
+    window_state.snap = 1;
     EXPECT_THROW(model.tile_at(40000, 0), OverflowError);  // the column itself passes 16 bits
 }
 
@@ -129,15 +130,16 @@ TEST_F(WindowFixture, ColourPickingAndBlinking) {
     EXPECT_FALSE(model.start_colour_picking());
     EXPECT_EQ(model.blink(), colors::green);
     EXPECT_EQ(model.blink(), colors::pink);
-    Surface bitmap(10, 10);
+    Surface& bitmap = model.bitmap();
+    bitmap.set_picture(Picture::filled(10, 10, colors::black));
     bitmap.set_pixel(3, 4, colors::cyan);
-    model.hover(bitmap, 2.5f, 3.5f);  // rounds to (2, 4)
-    EXPECT_EQ(state.hover_color, colors::black);
-    model.hover(bitmap, 3.4f, 4.4f);
-    EXPECT_EQ(state.hover_color, colors::cyan);
+    model.hover(2.5f, 3.5f);  // rounds to (2, 4)
+    EXPECT_EQ(window_state.hover_color, colors::black);
+    model.hover(3.4f, 4.4f);
+    EXPECT_EQ(window_state.hover_color, colors::cyan);
     model.finish_colour_picking();
-    model.hover(bitmap, 0, 0);
-    EXPECT_EQ(state.hover_color, colors::cyan);  // only while selecting
+    model.hover(0, 0);
+    EXPECT_EQ(window_state.hover_color, colors::cyan);  // only while selecting
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "core/bmp_file.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr ColorRef kKey = 0xFF00FF, kGutter = 0x404040, kRed = 0x2020C0, kGreen = 0x20C020;
 
 // Two cells on the default 50-pixel grid: a red tile, and a tile green on its left half and
-// see-through on its right half.
+// see-through on its right half; in the Tiles folder of a program folder in `dir`.
 std::string two_tiles(const testing::TempDir& dir) {
     const int w = 104, h = 54;
     std::vector<ColorRef> pixels(std::size_t(w) * h, kGutter);
@@ -26,15 +27,16 @@ std::string two_tiles(const testing::TempDir& dir) {
             pixels[std::size_t(y) * w + 54 + x] = x < 24 ? kGreen : kKey;
         }
     }
-    const std::string path = dir.file("two.bmp");
-    save_bmp(Picture(w, h, pixels), path);
-    return path;
+    std::filesystem::create_directories(dir.file("Tiles"));
+    save_bmp(Picture(w, h, pixels), dir.file("Tiles/two.bmp"));
+    return "two.bmp";
 }
 
 TEST(EditorStamps, StampsOnTheGridAndLetsTheBoardShowThroughTheSeeThroughColour) {
     testing::TempDir dir;
-    EditorStamps editor;
-    editor.open_tileset(two_tiles(dir), "DEFAULT - Vellumar Tilesets 48x48  4Margin", kKey);
+    const std::string tiles = two_tiles(dir);
+    EditorStamps editor(dir.file("Tiles"));
+    editor.open_tileset(tiles, "DEFAULT - Vellumar Tilesets 48x48  4Margin", kKey);
     // The red tile in the board's cell (2, 1), then the half tile over it; the pointer
     // anywhere in a cell stamps on the cell's corner.
     editor.stamp(28, 28, 2 * 48 + 40, 48 + 3);

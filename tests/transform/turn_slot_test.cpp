@@ -2,35 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_ports.h"
-#include "support/fake_turn_host.h"
-#include "support/stamp_rig.h"
+#include "support/editor_fixture.h"
 #include "support/test_pictures.h"
 #include "transform/rotate_surface.h"
 
 namespace vellumar {
 namespace {
 
-using testing::FakeDialogs;
-using testing::FakeEventLoop;
-using testing::FakePlayer;
-using testing::FakeTurnHost;
-
-struct TurnFixture : ::testing::Test {
-    EditorState editor;
-    TileSlots slots;
-    FakePlayer cue, music;
-    SoundCues sound{cue, music, "/s"};
-    FakeDialogs dialogs;
-    FakeEventLoop loop;
-    FakeTurnHost host;
-    TurnContext context{editor, slots, sound, dialogs, loop, host};
+struct TurnFixture : ::testing::Test, testing::EditorFixture {
     Picture tile = testing::noise(48, 48, 31);
     Picture mask = testing::noise(48, 48, 32);
 
     // The slot as a pick and a mask build leave it.
     TileSlot& pick(SlotSide side) {
-        TileSlot& slot = slots.slot(side);
+        TileSlot& slot = tile_slots.slot(side);
         slot.main_copy.set_picture(tile);
         slot.store.set_picture(Picture::filled(48, 48, colors::black));
         slot.store.set_pixel(0, 0, colors::red);  // a drawing over the black background
@@ -60,8 +45,8 @@ TEST_F(TurnFixture, LeftClicksStepThroughTheQuarterTurnsAndBack) {
     const Surface store_before = slot.store;
     const char* angles[] = {"90", "180", "270", "0"};
     for (int i = 0; i < 4; ++i) {
-        release_on_slot_display(MouseButton::Left, SlotSide::Left, context);
-        EXPECT_EQ(host.angles[SlotSide::Left], angles[i]);
+        editor.slot_display_released(SlotSide::Left, MouseButton::Left);
+        EXPECT_EQ(view.angles[SlotSide::Left], angles[i]);
         EXPECT_EQ(slot.quarter_turn, i == 3 ? 1 : i + 2);
         double angle = 90.0 * (i + 1);
         EXPECT_TRUE(shows(slot.store, turned(slot.main_copy, store_before, angle, false))) << i;
@@ -75,29 +60,33 @@ TEST_F(TurnFixture, LeftClicksStepThroughTheQuarterTurnsAndBack) {
 
 TEST_F(TurnFixture, QuarterTurnTakesTheBoxTextItJustWrote) {
     TileSlot& slot = pick(SlotSide::Right);
-    host.angles[SlotSide::Right] = "12abc";  // replaced, not read
-    release_on_slot_display(MouseButton::Left, SlotSide::Right, context);
-    EXPECT_EQ(host.angles[SlotSide::Right], "90");
+    view.angles[SlotSide::Right] = "12abc";  // replaced, not read
+    editor.slot_display_released(SlotSide::Right, MouseButton::Left);
+    EXPECT_EQ(view.angles[SlotSide::Right], "90");
     EXPECT_EQ(slot.store.get_pixel(1, 0), tile.at(0, 47));
     EXPECT_EQ(slot.store.get_pixel(0, 5), colors::black);  // column 0 keeps the background
 }
 
 TEST_F(TurnFixture, TheLeftSlotBeforeItsFirstPickOnlyPlaysTheCue) {
-    const Picture before = slots.left.store.snapshot();
-    release_on_slot_display(MouseButton::Left, SlotSide::Left, context);
-    EXPECT_EQ(slots.left.quarter_turn, 0);
+    const Picture before = tile_slots.left.store.snapshot();
+    editor.slot_display_released(SlotSide::Left, MouseButton::Left);
+    EXPECT_EQ(tile_slots.left.quarter_turn, 0);
     EXPECT_EQ(cue.cue_names(), std::vector<std::string>{"preview.wav"});
-    EXPECT_TRUE(shows(slots.left.store, before));
-    EXPECT_EQ(host.angles[SlotSide::Left], "90");
-    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(shows(tile_slots.left.store, before));
+    EXPECT_EQ(view.angles[SlotSide::Left], "90");
+    // Nothing but the display refresh that follows every click.
+    EXPECT_EQ(view.calls, std::vector<std::string>{"slots"});
 }
 
 TEST_F(TurnFixture, TileThatIsNotSquareIsNeverTurned) {
     TileSlot& slot = pick(SlotSide::Right);
-    editor.tile_width = 32;
+    state.tile_width = 32;
     const Picture before = slot.store.snapshot();
-    release_on_slot_display(MouseButton::Left, SlotSide::Right, context);
-    turn_button_clicked(SlotSide::Right, context);
+    editor.open_tileset_window(0);
+    editor.slot_display_released(SlotSide::Right, MouseButton::Left);
+    EXPECT_EQ(editor.tileset_window(), nullptr);
+    editor.open_tileset_window(0);
+    editor.turn_clicked(SlotSide::Right);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     for (const auto& m : dialogs.messages) {
         EXPECT_EQ(m.text,
@@ -107,7 +96,7 @@ TEST_F(TurnFixture, TileThatIsNotSquareIsNeverTurned) {
         EXPECT_EQ(m.icon, MessageIcon::Information);
         EXPECT_EQ(m.buttons, MessageButtons::Ok);
     }
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"close tileset", "close tileset"}));
+    EXPECT_EQ(view.count("tileset closed"), 2);
     EXPECT_EQ(slot.quarter_turn, 1);
     EXPECT_TRUE(shows(slot.store, before));
     EXPECT_TRUE(cue.played.empty());
@@ -122,13 +111,13 @@ TEST_F(TurnFixture, CustomTurnReadsTheBoxAndTurnsTheMaskButNotTheCycle) {
     for (const Case& c : cases) {
         TileSlot& slot = pick(SlotSide::Left);
         const Surface store_before = slot.store;
-        host.angles[SlotSide::Left] = c.text;
-        turn_button_clicked(SlotSide::Left, context);
+        view.angles[SlotSide::Left] = c.text;
+        editor.turn_clicked(SlotSide::Left);
         EXPECT_TRUE(shows(slot.store, turned(slot.main_copy, store_before, c.angle, false)))
             << c.text;
         EXPECT_TRUE(shows(slot.mask, turned_mask(slot.mask_copy, c.angle, false))) << c.text;
         EXPECT_EQ(slot.quarter_turn, 1);
-        EXPECT_EQ(host.angles[SlotSide::Left], c.text);
+        EXPECT_EQ(view.angles[SlotSide::Left], c.text);
     }
     EXPECT_EQ(cue.cue_names().back(), "preview.wav");
 }
@@ -136,12 +125,12 @@ TEST_F(TurnFixture, CustomTurnReadsTheBoxAndTurnsTheMaskButNotTheCycle) {
 // Opaque stamps the black corners as they are; a see-through stamp must never stamp them.
 TEST_F(TurnFixture, FortyFiveDegreesLeavesTheStoresCornersBlackAndTheMasksSeeThrough) {
     TileSlot& slot = pick(SlotSide::Left);
-    host.angles[SlotSide::Left] = "45";
+    view.angles[SlotSide::Left] = "45";
     for (LayerMode mode : {LayerMode::Opaque, LayerMode::Transparent}) {
-        editor.layer_mode = mode;
+        state.layer_mode = mode;
         for (bool aa : {false, true}) {
-            host.aa = aa;
-            turn_button_clicked(SlotSide::Left, context);
+            view.aa = aa;
+            editor.turn_clicked(SlotSide::Left);
             for (auto [x, y] : {std::pair{0, 0}, {47, 0}, {0, 47}, {47, 47}}) {
                 EXPECT_EQ(slot.store.get_pixel(x, y), colors::black) << x << "," << y;
                 EXPECT_EQ(slot.mask.get_pixel(x, y), colors::white) << x << "," << y;
@@ -156,19 +145,24 @@ TEST_F(TurnFixture, FortyFiveDegreesLeavesTheStoresCornersBlackAndTheMasksSeeThr
 TEST_F(TurnFixture, AntiAliasingIsReadAtEveryTurn) {
     TileSlot& slot = pick(SlotSide::Right);
     const Surface store_before = slot.store;
-    host.angles[SlotSide::Right] = "30";
-    host.aa = true;
-    turn_button_clicked(SlotSide::Right, context);
+    view.angles[SlotSide::Right] = "30";
+    view.aa = true;
+    editor.turn_clicked(SlotSide::Right);
     EXPECT_TRUE(shows(slot.store, turned(slot.main_copy, store_before, 30, true)));
-    host.aa = false;
-    turn_button_clicked(SlotSide::Right, context);
+    view.aa = false;
+    editor.turn_clicked(SlotSide::Right);
     EXPECT_TRUE(shows(slot.store, turned(slot.main_copy, store_before, 30, false)));
 }
 
 TEST_F(TurnFixture, TheRefreshStopsAndThePointerIsBusyWhileTheStoreIsRedrawn) {
     pick(SlotSide::Right);
-    turn_button_clicked(SlotSide::Right, context);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"stop refresh", "start refresh"}));
+    bool stopped_while_drawing = false;
+    loop.waiting = [&] { stopped_while_drawing = editor.display_refresh_held(); };
+    editor.turn_clicked(SlotSide::Right);
+    EXPECT_TRUE(stopped_while_drawing);
+    EXPECT_FALSE(editor.display_refresh_held());  // and starts again after
+    // The refresh as it starts again, then the one after every click.
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"slots", "slots"}));
     EXPECT_EQ(loop.pointer_changes, (std::vector<bool>{true, false}));
     EXPECT_EQ(loop.yields, 1);
 }
@@ -176,19 +170,17 @@ TEST_F(TurnFixture, TheRefreshStopsAndThePointerIsBusyWhileTheStoreIsRedrawn) {
 // The turn lets waiting events run once, after the store is cleared: a stamp made then
 // lays down the store as it stands, its black background, not the tile from before the turn.
 TEST(TurnAndStamp, AStampWhileATurnIsDrawingLaysDownTheClearedStore) {
-    testing::StampRig rig;
-    TileSlot& slot = rig.slots.left;
+    testing::EditorFixture rig;
+    rig.new_board(BoardType::WhiteNoGrid);
+    TileSlot& slot = rig.tile_slots.left;
     const Picture tile = testing::noise(48, 48, 33);
     slot.main_copy.set_picture(tile);
     slot.store.set_picture(Picture::filled(48, 48, colors::black));
     blit(slot.store, 0, 0, 48, 48, slot.main_copy, 0, 0, RasterOp::SrcCopy);  // as picked
     slot.quarter_turn = 1;
-    FakeDialogs dialogs;
-    FakeTurnHost host;
-    TurnContext turn{rig.editor, rig.slots, rig.sound, dialogs, rig.loop, host};
-    rig.loop.waiting = [&] { press_on_board(MouseButton::Left, 60, 10, rig.press); };
+    rig.loop.waiting = [&] { rig.editor.board_mouse_down(MouseButton::Left, 60, 10); };
 
-    release_on_slot_display(MouseButton::Left, SlotSide::Left, turn);
+    rig.editor.slot_display_released(SlotSide::Left, MouseButton::Left);
     ASSERT_EQ(rig.loop.yields, 2);  // the turn's, then the press's own
     for (const Surface* board : {&rig.board.map, &rig.board.mapstore}) {
         int not_black = 0;
@@ -213,29 +205,29 @@ TEST_F(TurnFixture, OtherButtonsOpenTheSlotsPanels) {
                  {MouseButton::Middle, SlotSide::Right, "R", "show R"},
                  {MouseButton::Right, SlotSide::Right, "R", "show R"}};
     for (const Case& c : cases) {
-        editor.current_slot = c.side == SlotSide::Left ? SlotSide::Right : SlotSide::Left;
-        host.calls.clear();
-        release_on_slot_display(c.button, c.side, context);
-        EXPECT_EQ(editor.current_slot, c.side);
-        EXPECT_EQ(editor.open_custom_panel, c.open);
-        EXPECT_EQ(host.calls, std::vector<std::string>{c.shown});
+        state.current_slot = c.side == SlotSide::Left ? SlotSide::Right : SlotSide::Left;
+        view.calls.clear();
+        editor.slot_display_released(c.side, c.button);
+        EXPECT_EQ(state.current_slot, c.side);
+        EXPECT_EQ(state.open_custom_panel, c.open);
+        EXPECT_EQ(view.calls, (std::vector<std::string>{c.shown, "slots"}));
         EXPECT_EQ(cue.cue_names().back(), "left.wav");
     }
-    EXPECT_EQ(slots.right.quarter_turn, 1);  // no turn
+    EXPECT_EQ(tile_slots.right.quarter_turn, 1);  // no turn
 }
 
 TEST_F(TurnFixture, ClosingAPanel) {
-    editor.open_custom_panel = "L";
-    editor.current_slot = SlotSide::Left;
-    close_custom_panel(SlotSide::Left, editor);
-    EXPECT_EQ(editor.open_custom_panel, "");
-    EXPECT_EQ(editor.current_slot, SlotSide::Right);
+    state.open_custom_panel = "L";
+    state.current_slot = SlotSide::Left;
+    editor.custom_close_clicked(SlotSide::Left);
+    EXPECT_EQ(state.open_custom_panel, "");
+    EXPECT_EQ(state.current_slot, SlotSide::Right);
 
-    editor.open_custom_panel = "R";
-    editor.current_slot = SlotSide::Left;  // the left panel had been opened too
-    close_custom_panel(SlotSide::Right, editor);
-    EXPECT_EQ(editor.open_custom_panel, "");
-    EXPECT_EQ(editor.current_slot, SlotSide::Left);
+    state.open_custom_panel = "R";
+    state.current_slot = SlotSide::Left;  // the left panel had been opened too
+    editor.custom_close_clicked(SlotSide::Right);
+    EXPECT_EQ(state.open_custom_panel, "");
+    EXPECT_EQ(state.current_slot, SlotSide::Left);
 }
 
 }  // namespace

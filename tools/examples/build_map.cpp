@@ -16,7 +16,7 @@ Picture build_map(const MapPlan& plan, const std::string& tiles_folder,
                   const std::vector<art::TileSet>& sets) {
     std::map<std::string, const art::TileSet*> by_file;
     for (const art::TileSet& s : sets) by_file[s.file] = &s;
-    EditorStamps editor;
+    EditorStamps editor(tiles_folder);
     std::string open;
     for (const Placement& p : place_pieces(plan)) {
         const auto found = by_file.find(p.tileset);
@@ -30,7 +30,7 @@ Picture build_map(const MapPlan& plan, const std::string& tiles_folder,
         if (open != p.tileset) {
             const char* preset =
                 set.tile == 48 ? "DEFAULT - Vellumar Tilesets 48x48  4Margin" : "32x32";
-            editor.open_tileset(tiles_folder + "/" + p.tileset, preset, kSeeThrough);
+            editor.open_tileset(p.tileset, preset, kSeeThrough);
             open = p.tileset;
         }
         // The pointer in the middle of the piece's cell, and of the board's cell.

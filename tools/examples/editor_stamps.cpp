@@ -1,20 +1,16 @@
 #include "examples/editor_stamps.h"
 
-#include <cstring>
-#include <optional>
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 
-#include "board/new_board.h"
-#include "board/stamping.h"
-#include "board/transparent_layer.h"
 #include "core/bmp_file.h"
-#include "tiles/pick_tile.h"
-#include "tiles/tileset_window_model.h"
+#include "shell/editor.h"
 
 namespace vellumar::examples {
 namespace {
 
-// The generator makes no sound and has no window: its ports do nothing.
+// The generator makes no sound, shows no window and waits for nothing: its ports do nothing.
 class Silence : public MediaPlayer {
 public:
     void play_file(const std::string&) override {}
@@ -31,6 +27,55 @@ public:
     void set_busy_pointer(bool) override {}
 };
 
+// Nothing asks a question in the steps the generator takes; a message would be a fault.
+class NoDialogs : public DialogPort {
+public:
+    MessageAnswer message(const std::string& text, const std::string& title, MessageIcon,
+                          MessageButtons) override {
+        throw std::runtime_error("the editor said \"" + title + "\": " + text);
+    }
+    std::optional<std::string> save_file(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> open_file(const FileDialogRequest&) override { return {}; }
+    std::string input_box(const std::string&, const std::string&, const std::string&) override {
+        return "";
+    }
+    std::optional<ColorRef> choose_color(ColorRef) override { return {}; }
+};
+
+// The board catches up with each stamp when the generator commits it, as at a refresh tick.
+class StillTimers : public TimerPort {
+    struct Still : Timer {
+        void start(int) override {}
+        void stop() override {}
+        bool active() const override { return false; }
+    };
+
+public:
+    std::unique_ptr<Timer> make_timer(const std::string&, bool, std::function<void()>) override {
+        return std::make_unique<Still>();
+    }
+};
+
+// A window that shows nothing, with the angle boxes and Anti-Aliasing as they start.
+class NoWindow : public EditorView {
+public:
+    void board_changed() override {}
+    void slots_changed() override {}
+    void focus_cursor_moved(const Rect&) override {}
+    void custom_panel_opened(SlotSide) override {}
+    void custom_panels_moved(PanelSwitch) override {}
+    void layer_mode_changed() override {}
+    void edit_mode_changed(const ModeView&) override {}
+    void editing_bars_reset() override {}
+    void paint_colors_changed() override {}
+    void snap_mode_changed() override {}
+    void delete_mode_changed() override {}
+    void tileset_window_closed() override {}
+    std::string angle_text(SlotSide) override { return "90"; }
+    void set_angle_text(SlotSide, const std::string&) override {}
+    bool anti_alias() override { return false; }
+};
+
 int preset_index(const std::string& caption) {
     for (int i = 0; i < kPresetCount; ++i) {
         if (caption == kPresets[i].caption) return i;
@@ -38,65 +83,70 @@ int preset_index(const std::string& caption) {
     throw std::invalid_argument("no preset is called \"" + caption + "\"");
 }
 
+// The program folder that holds a Tiles folder.
+std::string program_folder(const std::string& tiles_folder) {
+    return std::filesystem::path(tiles_folder).lexically_normal().parent_path().string();
+}
+
 }  // namespace
 
-struct EditorStamps::Editor {
-    EditorState state;
-    Board board;
-    UndoRing ring;
-    TileSlots slots;
+struct EditorStamps::Session {
+    explicit Session(const std::string& tiles_folder)
+        : editor(AppDir(program_folder(tiles_folder)), Ports{dialogs, cue, music, loop, timers},
+                 window) {}
+
+    NoDialogs dialogs;
     Silence cue, music;
-    SoundCues sound{cue, music, "sounds"};
     NoEvents loop;
-    TilesetWindowState window_state;
-    Surface tileset{1, 1, true, true};
-    std::optional<TilesetWindowModel> window;
-    PressContext press{state, board, ring, slots, sound, loop};
+    StillTimers timers;
+    NoWindow window;
+    Editor editor;
+    std::shared_ptr<TilesetWindowModel> tileset;
 };
 
-EditorStamps::EditorStamps() : editor_(std::make_unique<Editor>()) {
-    apply_board_colors(editor_->board, BoardType::BlackNoGrid);
-    draw_new_board(editor_->state, editor_->board);
+EditorStamps::EditorStamps(const std::string& tiles_folder)
+    : session_(std::make_unique<Session>(tiles_folder)) {
+    session_->editor.start_up();
 }
 
 EditorStamps::~EditorStamps() = default;
 
-void EditorStamps::open_tileset(const std::string& path, const std::string& preset, ColorRef key) {
-    Editor& e = *editor_;
-    const Picture bitmap = load_bmp(path);
-    e.tileset.set_picture(bitmap);
+void EditorStamps::open_tileset(const std::string& file_name, const std::string& preset,
+                                ColorRef key) {
+    Editor& editor = session_->editor;
+    editor.tileset_file_chosen(0, file_name, false);
+    std::shared_ptr<TilesetWindowModel> window = editor.open_tileset_window(0);
+    if (!window->loaded()) throw std::runtime_error("the tile set " + file_name + " did not open");
+    window->restore_step();
+    window->apply_preset(preset_index(preset));
+    const Surface& bitmap = window->bitmap();
     int key_x = -1, key_y = -1;
     for (int y = 0; y < bitmap.height() && key_x < 0; ++y) {
         for (int x = 0; x < bitmap.width() && key_x < 0; ++x) {
-            if (bitmap.at(x, y) == key) key_x = x, key_y = y;
+            if (bitmap.get_pixel(x, y) == key) key_x = x, key_y = y;
         }
     }
-    if (key_x < 0) throw std::runtime_error(path + " shows no see-through colour");
-    e.window.emplace(e.state, e.slots, e.window_state);
-    e.window->apply_preset(preset_index(preset));
-    e.window->start_colour_picking();
-    e.window->hover(e.tileset, float(key_x), float(key_y));
-    lock_hover_color(e.state, e.window_state, e.sound);
-    e.window->finish_colour_picking();
-    if (e.state.layer_mode != LayerMode::Transparent) {
-        LayerSwitchContext layers{e.state, e.slots, e.window_state.hover_color,
-                                  e.sound, e.loop,  [] {}};
-        switch_to_transparent(layers);
-    }
+    if (key_x < 0) throw std::runtime_error(file_name + " shows no see-through colour");
+    window->masking_clicked();
+    window->hover(float(key_x), float(key_y));
+    window->lock_hover_color();
+    window->done_clicked();
+    if (editor.state().layer_mode != LayerMode::Transparent) editor.transparent_clicked();
+    session_->tileset = window;
 }
 
 void EditorStamps::stamp(int x, int y, int board_x, int board_y) {
-    Editor& e = *editor_;
-    if (!e.window) throw std::logic_error("no tile set is open");
-    PickContext pick{e.state, e.slots, e.window_state, *e.window, e.tileset, e.sound, e.loop};
-    e.window->move_square(float(x), float(y));
-    if (!pick_tile(MouseButton::Left, float(x), float(y), pick).picked) {
+    Session& s = *session_;
+    if (!s.tileset) throw std::logic_error("no tile set is open");
+    s.tileset->move_square(float(x), float(y));
+    if (!s.tileset->pick(MouseButton::Left, float(x), float(y)).picked) {
         throw std::runtime_error("the tile-set window took no tile");
     }
-    press_on_board(MouseButton::Left, float(board_x), float(board_y), e.press);
-    commit(e.board.map, e.board.mapstore);
+    s.editor.board_mouse_down(MouseButton::Left, float(board_x), float(board_y));
+    s.editor.board_mouse_up(MouseButton::Left, float(board_x), float(board_y));
+    s.editor.commit_board();
 }
 
-Picture EditorStamps::board() const { return editor_->board.mapstore.snapshot(); }
+Picture EditorStamps::board() const { return session_->editor.board().mapstore.snapshot(); }
 
 }  // namespace vellumar::examples

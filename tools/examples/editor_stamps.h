@@ -14,14 +14,15 @@ namespace vellumar::examples {
 
 class EditorStamps {
 public:
-    // A new black board without a grid: black is the game's free space.
-    EditorStamps();
+    // The editor as it starts, on the program folder that holds `tiles_folder`: a black board
+    // without a grid, black being the game's free space.
+    explicit EditorStamps(const std::string& tiles_folder);
     ~EditorStamps();
 
-    // Opens the tile-set bitmap with the preset of that caption, as the tile-set window
-    // does, and locks `key`, clicked where the bitmap first shows it, as the transparency
-    // colour.
-    void open_tileset(const std::string& path, const std::string& preset, ColorRef key);
+    // Binds the tile set `file_name` of the Tiles folder to Tile Set 1 and opens it with the
+    // preset of that caption, as the tile-set window does, and locks `key`, clicked where the
+    // bitmap first shows it, as the transparency colour; then Transparent mode.
+    void open_tileset(const std::string& file_name, const std::string& preset, ColorRef key);
     // Picks the tile under (x, y) of the open bitmap and stamps it with its corner in the
     // board's grid cell under (board_x, board_y).
     void stamp(int x, int y, int board_x, int board_y);
@@ -29,8 +30,8 @@ public:
     Picture board() const;
 
 private:
-    struct Editor;
-    std::unique_ptr<Editor> editor_;
+    struct Session;
+    std::unique_ptr<Session> session_;
 };
 
 }  // namespace vellumar::examples

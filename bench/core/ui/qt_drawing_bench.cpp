@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "board/board.h"
 #include "core/surface.h"
 #include "core/ui/surface_painting.h"
+#include "state/board.h"
 #include "support/baseline.h"
 #include "support/pictures.h"
 

@@ -7,4 +7,6 @@ FocusCursor::FocusCursor(QWidget* board) : TileOutline(board, colors::red) {
     resize(48, 48);
 }
 
+void FocusCursor::place(const QPoint& view_origin) { setGeometry(cell_.translated(-view_origin)); }
+
 }  // namespace vellumar

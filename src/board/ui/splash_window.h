@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "board/app_dir.h"
 #include "core/sound_cues.h"
+#include "state/app_dir.h"
 
 namespace vellumar {
 

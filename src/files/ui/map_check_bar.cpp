@@ -6,11 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/ui/qt_colors.h"
-#include "files/game_map.h"
 
 namespace vellumar {
 namespace {
@@ -37,13 +35,8 @@ ColorRef check_colour(const MapCheck& check) {
 
 }  // namespace
 
-MapCheckBar::MapCheckBar(const Surface& mapstore, DialogPort& dialogs, SoundCues& sound,
-                         std::function<std::string()> folder, QWidget* parent)
-    : QFrame(parent),
-      mapstore_(mapstore),
-      dialogs_(dialogs),
-      sound_(sound),
-      folder_(std::move(folder)) {
+MapCheckBar::MapCheckBar(const Surface& mapstore, TimerPort& timers, QWidget* parent)
+    : QFrame(parent), mapstore_(mapstore) {
     setObjectName("frmMapCheck");
     setMouseTracking(true);       // moves pass on to the window, which resets the bar highlights
     setAutoFillBackground(true);  // opaque, so the board beneath needs no repaint
@@ -62,27 +55,24 @@ MapCheckBar::MapCheckBar(const Surface& mapstore, DialogPort& dialogs, SoundCues
     export_button_->setFocusPolicy(Qt::NoFocus);  // the board keeps the keyboard
     layout->addWidget(label_);
     layout->addWidget(export_button_);
-    connect(export_button_, &QPushButton::clicked, this, &MapCheckBar::export_clicked);
+    connect(export_button_, &QPushButton::clicked, this, &MapCheckBar::exportClicked);
 
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, &MapCheckBar::export_clicked);
+    connect(shortcut, &QShortcut::activated, this, &MapCheckBar::exportClicked);
 
-    timer_ = new QTimer(this);
-    timer_->setObjectName("TimerMapCheck");
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, &MapCheckBar::update_check);
+    timer_ = timers.make_timer("TimerMapCheck", true, [this] { update_check(); });
 
     update_check();
 }
 
 void MapCheckBar::board_changed() {
     // A burst of changes is counted once, after the first of them has waited its delay.
-    if (timer_->isActive() || mapstore_.snapshot().grid() == counted_.grid()) return;
+    if (timer_->active() || mapstore_.snapshot().grid() == counted_.grid()) return;
     timer_->start(std::max(kLeastDelayMs, kDelayPerCountMs * count_milliseconds_));
 }
 
-bool MapCheckBar::update_pending() const { return timer_->isActive(); }
+bool MapCheckBar::update_pending() const { return timer_->active(); }
 
 void MapCheckBar::update_check() {
     timer_->stop();
@@ -164,13 +154,6 @@ void MapCheckBar::fit() {
     resize(label_->width() + button + frame, sizeHint().height());
     move(std::max(room_left_, room_right_ - width()), 0);
     raise();
-}
-
-void MapCheckBar::export_clicked() {
-    // Reads the committed board only; the board, its history and the dirty flag stay as
-    // they are.
-    export_for_game(mapstore_, folder_(), dialogs_);
-    sound_.play_cue("save.wav");
 }
 
 }  // namespace vellumar

@@ -7,27 +7,23 @@
 
 #include <QFont>
 #include <QFrame>
-#include <functional>
-#include <string>
+#include <memory>
 
-#include "core/dialog_port.h"
-#include "core/sound_cues.h"
 #include "core/surface.h"
+#include "core/timer_port.h"
 #include "files/map_check.h"
 
 class QElapsedTimer;
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace vellumar {
 
 class MapCheckBar : public QFrame {
     Q_OBJECT
 public:
-    // folder gives the save/load folder at the moment of an export.
-    MapCheckBar(const Surface& mapstore, DialogPort& dialogs, SoundCues& sound,
-                std::function<std::string()> folder, QWidget* parent);
+    // The count waits on a timer of `timers` after each change.
+    MapCheckBar(const Surface& mapstore, TimerPort& timers, QWidget* parent);
 
     // After each change of the board. One count follows a burst of changes, soon enough to
     // look immediate, seldom enough that stamping and painting never wait for it; when the
@@ -38,15 +34,16 @@ public:
     const MapCheck& check() const { return check_; }
     bool update_pending() const;
 
-    // The click of "Export for the game" and Ctrl+E.
-    void export_clicked();
-
     // The stretch of the top bar the bar may take, in its parent's pixels: it lies at the
     // right end, as wide as the widest check needs or as the stretch allows. Its width
     // then stays while counts come and go, so the board beneath is never uncovered.
     void set_room(int left, int right);
     // What the check says, whether or not the label has room for all of it.
     const QString& text() const { return text_; }
+
+signals:
+    // The click of "Export for the game" and Ctrl+E: the editor exports.
+    void exportClicked();
 
 private:
     void fit();
@@ -55,9 +52,6 @@ private:
     QFont label_font() const;
 
     const Surface& mapstore_;
-    DialogPort& dialogs_;
-    SoundCues& sound_;
-    std::function<std::string()> folder_;
     ColorCounter counter_;
     // The committed board as last counted. While it shares Mapstore's drawing nothing has
     // been drawn since; the first write after a count copies only the tiles it touches.
@@ -71,7 +65,7 @@ private:
     int count_milliseconds_ = 0;  // how long the last count took
     QLabel* label_ = nullptr;
     QPushButton* export_button_ = nullptr;
-    QTimer* timer_ = nullptr;
+    std::unique_ptr<Timer> timer_;  // the count's delay after a change
 };
 
 }  // namespace vellumar

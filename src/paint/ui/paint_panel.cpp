@@ -76,7 +76,7 @@ bool left_click(QEvent* event) {
 
 }  // namespace
 
-PaintPanel::PaintPanel(PaintContext& context, QWidget* parent) : QFrame(parent), context_(context) {
+PaintPanel::PaintPanel(PaintPanelHost& host, QWidget* parent) : QFrame(parent), host_(host) {
     setObjectName("FramePaint");
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -127,7 +127,7 @@ void PaintPanel::build_tools() {
         button->setStyleSheet("font-size: 9px; font-weight: bold; padding: 0;");
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this,
-                [this, n = r.number] { ripple_clicked(n, context_); });
+                [this, n = r.number] { host_.ripple_clicked(n); });
     }
     show_tool_colors();
 }
@@ -181,8 +181,8 @@ void PaintPanel::select_first_options() {
 }
 
 void PaintPanel::show_colors() {
-    const ColorRef colours[2] = {context_.editor.paint_color_left,
-                                 context_.editor.paint_color_right};
+    const ColorRef colours[2] = {host_.paint_color(SlotSide::Left),
+                                 host_.paint_color(SlotSide::Right)};
     for (int i = 0; i < 2; ++i) {
         if (colours[i] == box_colors_[i]) continue;
         box_colors_[i] = colours[i];
@@ -201,13 +201,13 @@ ColorRef PaintPanel::tool_button_back_color(int index) const {
 // --- Events ------------------------------------------------------------------------------
 
 void PaintPanel::tool_clicked(int index) {
-    select_tool(index, context_);
+    host_.tool_clicked(index);
     show_tool_colors();
 }
 
 void PaintPanel::show_tool_colors() {
     for (const ToolButton& t : tool_buttons()) {
-        const ColorRef back = tool_button_color(context_.paint, t.index);
+        const ColorRef back = host_.tool_button_color(t.index);
         ColorRef& shown = tool_colors_[std::size_t(t.index)];
         if (back == shown) continue;
         shown = back;
@@ -216,7 +216,7 @@ void PaintPanel::show_tool_colors() {
 }
 
 void PaintPanel::brush_option_clicked(int index) {
-    const std::string text = select_brush_option(index, context_);
+    const std::string text = host_.brush_option_clicked(index);
     const QSignalBlocker quiet(sizes_);  // not a choice in the list
     sizes_->setCurrentText(QString::fromStdString(text));
 }
@@ -226,15 +226,13 @@ void PaintPanel::size_chosen() {
     brush_options_->setExclusive(false);
     for (QAbstractButton* option : brush_options_->buttons()) option->setChecked(false);
     brush_options_->setExclusive(true);
-    brush_size_typed(sizes_->currentText().toStdString(), context_);
+    host_.brush_size_typed(sizes_->currentText().toStdString());
 }
 
-void PaintPanel::fill_type_clicked(int index) {
-    select_fill_type(index, context_.paint, context_.board);
-}
+void PaintPanel::fill_type_clicked(int index) { host_.fill_type_clicked(index); }
 
 void PaintPanel::color_box_clicked(SlotSide side) {
-    choose_paint_color(side, context_);
+    host_.color_box_clicked(side);
     show_colors();
 }
 

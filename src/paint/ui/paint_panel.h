@@ -1,11 +1,12 @@
 #pragma once
 // FramePaint: the paint panel over the left panel in Paint mode, with the frames "Tools",
 // "Brush Size", "Color" and "Fill Type" and the "PREVIEW " label. Each control's event goes
-// to its paint option rule; the panel then shows what the rule left.
+// to the editor's call for it; the panel then shows what the rule left.
 
 #include <QFrame>
 #include <array>
 
+#include "paint/paint_panel_host.h"
 #include "paint/paint_state.h"
 
 class QButtonGroup;
@@ -19,7 +20,7 @@ namespace vellumar {
 class PaintPanel : public QFrame {
     Q_OBJECT
 public:
-    PaintPanel(PaintContext& context, QWidget* parent);
+    PaintPanel(PaintPanelHost& host, QWidget* parent);
 
     // Start-up: the brush-size list holds "1" to "100" with the first selected.
     void fill_size_list();
@@ -51,7 +52,7 @@ private:
     void color_box_clicked(SlotSide side);
     void show_tool_colors();
 
-    PaintContext& context_;
+    PaintPanelHost& host_;
     std::array<QPushButton*, kToolIndexSlots> tools_{};
     std::array<ColorRef, kToolIndexSlots> tool_colors_{};
     QButtonGroup* brush_options_ = nullptr;

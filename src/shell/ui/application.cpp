@@ -11,7 +11,7 @@ namespace vellumar {
 
 Application::Application(const AppDir& app_dir, Ports ports)
     : main_window_(std::make_unique<MainWindow>(app_dir, ports)),
-      splash_(std::make_unique<SplashWindow>(app_dir, main_window_->sound())) {
+      splash_(std::make_unique<SplashWindow>(app_dir, main_window_->editor().sound())) {
     QObject::connect(splash_.get(), &SplashWindow::handOff, main_window_.get(), [this] {
         // The geometry serves desktops without a window manager to maximise for us.
         if (QScreen* screen = QGuiApplication::primaryScreen()) {

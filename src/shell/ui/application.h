@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "board/app_dir.h"
 #include "shell/ports.h"
+#include "state/app_dir.h"
 
 namespace vellumar {
 

@@ -5,7 +5,7 @@
 
 #include <QFrame>
 
-#include "board/editor_state.h"
+#include "state/editor_state.h"
 
 class QLineEdit;
 

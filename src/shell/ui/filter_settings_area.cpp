@@ -16,8 +16,8 @@ constexpr ColorRef kDefaultBack = 0x80C0FF;  // light orange
 // Where the frames lie in the area, one over the other.
 constexpr QRect kFramePlace{8, 24, 356, 258};
 
-QLineEdit* text_box(const char* name, const char* start, QWidget* parent) {
-    auto* box = new QLineEdit(start, parent);
+QLineEdit* text_box(const char* name, const std::string& start, QWidget* parent) {
+    auto* box = new QLineEdit(QString::fromStdString(start), parent);
     box->setObjectName(name);
     box->setFixedWidth(96);
     return box;
@@ -46,14 +46,16 @@ FilterSettingsArea::FilterSettingsArea(QWidget* parent) : QGroupBox("FilterSetti
     no_options->setObjectName("lblNoOptions");
     no_options->setAlignment(Qt::AlignCenter);
     no_options->setGeometry(kFramePlace);
+    // The boxes start with what the filters read before the user types.
+    const FilterSettings start;
 
     QFrame* f = add_frame("frmNeon", "Neon", "Brightness");
-    neon = text_box("txtNeon", "4", f);
+    neon = text_box("txtNeon", start.neon, f);
     f->layout()->addWidget(neon);
     add_default_label("frmNeon", "Label22", f);
 
     f = add_frame("frmBurn", "Burn", "Burnin Value");
-    burn = text_box("txtburn", "1", f);
+    burn = text_box("txtburn", start.burn, f);
     f->layout()->addWidget(burn);
     add_default_label("frmBurn", "Label23", f);
 
@@ -69,17 +71,17 @@ FilterSettingsArea::FilterSettingsArea(QWidget* parent) : QGroupBox("FilterSetti
 
     f = add_frame("frmBlacknWhite", "Black And White",
                   "The higher the value, the darker the image. 0-255");
-    black_white = text_box("txtBlackNWhite", "127", f);
+    black_white = text_box("txtBlackNWhite", start.black_white, f);
     f->layout()->addWidget(black_white);
     add_default_label("frmBlacknWhite", "lblBNWdefault", f);
 
     f = add_frame("frmPixelize", "Pixelize", "Pixel Value");
-    pixel = text_box("txtPixel", "3", f);
+    pixel = text_box("txtPixel", start.pixel, f);
     f->layout()->addWidget(pixel);
     add_default_label("frmPixelize", "Label31", f);
 
     f = add_frame("frmSponge", "Sponge", "Sponge Depth");
-    sponge = text_box("txtSponge", "25", f);
+    sponge = text_box("txtSponge", start.sponge, f);
     f->layout()->addWidget(sponge);
     add_default_label("frmSponge", "Label32", f);
 

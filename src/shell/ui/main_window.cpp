@@ -7,19 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
-#include "board/new_board.h"
-#include "board/save_load_folder.h"
 #include "board/scroll_range.h"
 #include "board/ui/focus_cursor.h"
 #include "board/ui/folder_chooser.h"
 #include "board/ui/new_map_frame.h"
-#include "core/bmp_file.h"
 #include "core/ui/qt_colors.h"
 #include "core/ui/surface_view.h"
 #include "files/ui/map_check_bar.h"
-#include "files/unsaved_changes.h"
 #include "paint/ui/paint_panel.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/click_label.h"
@@ -38,9 +33,7 @@ namespace vellumar {
 using namespace layout;
 
 MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
-    : app_dir_(app_dir),
-      ports_(ports),
-      sound_(ports.cue_player, ports.music_player, app_dir.path("sounds")) {
+    : ports_(ports), editor_(app_dir, ports, *this) {
     setObjectName("Mainform");
     setWindowTitle("The Vellumar (By Odrel) Worms Armageddon / WWP map maker");
     setWindowIcon(program_icon(app_dir));
@@ -65,13 +58,15 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     build_top_bar();
     build_transform_controls();
     build_hidden_commands();
-    map_check_ = new MapCheckBar(
-        board_.mapstore, ports_.dialogs, sound_,
-        [this] { return settings_->save_load_folder->text().toStdString(); }, central_);
+    map_check_ = new MapCheckBar(editor_.board().mapstore, ports_.timers, central_);
+    connect(map_check_, &MapCheckBar::exportClicked, this, [this] { editor_.export_clicked(); });
     apply_startup_defaults();
 }
 
-MainWindow::~MainWindow() { delete tileset_window_.data(); }
+MainWindow::~MainWindow() {
+    // The tile-set window shows the editor's model; both go with this window.
+    delete tileset_window_.data();
+}
 
 TilesetWindow* MainWindow::tileset_window() const { return tileset_window_.data(); }
 
@@ -82,24 +77,23 @@ ColorRef MainWindow::focus_cursor_color() const { return focus_cursor_->color();
 bool MainWindow::focus_cursor_visible() const { return !focus_cursor_->isHidden(); }
 
 void MainWindow::build_board_area() {
-    board_view_ = new SurfaceView(board_.map, central_);
+    board_view_ = new SurfaceView(editor_.board().map, central_);
     board_view_->setObjectName("Map");
     board_view_->setMouseTracking(true);
-    connect(board_view_, &SurfaceView::mousePressed, this, &MainWindow::board_mouse_down);
+    connect(
+        board_view_, &SurfaceView::mousePressed, this,
+        [this](MouseButton button, float x, float y) { editor_.board_mouse_down(button, x, y); });
     connect(board_view_, &SurfaceView::mouseMoved, this, &MainWindow::board_mouse_move);
-    connect(board_view_, &SurfaceView::mouseReleased, this, &MainWindow::board_mouse_up);
-    connect(board_view_, &SurfaceView::keyPressed, this, &MainWindow::board_key_down);
+    connect(board_view_, &SurfaceView::mouseReleased, this,
+            [this](MouseButton button, float x, float y) { editor_.board_mouse_up(button, x, y); });
+    connect(board_view_, &SurfaceView::keyPressed, this,
+            [this](int key_code) { editor_.board_key_down(key_code); });
     focus_cursor_ = new FocusCursor(board_view_);
     // The pink edges frame the view, not the board: they stay when it scrolls beneath them.
     const char* edge_names[2] = {"Line1", "Line2"};
     for (int i = 0; i < 2; ++i) {
         board_edges_[i] = new LineShape(edge_names[i], colors::pink, Qt::SolidLine, central_);
     }
-    refresh_timer_ = new QTimer(this);
-    refresh_timer_->setObjectName("Timerrefresh");
-    refresh_timer_->setInterval(1);
-    refresh_timer_->setSingleShot(true);
-    connect(refresh_timer_, &QTimer::timeout, this, &MainWindow::commit_board);
 
     h_scroll_ = new QScrollBar(Qt::Horizontal, central_);
     h_scroll_->setObjectName("HScroll1");
@@ -136,73 +130,40 @@ void MainWindow::build_panels() {
             &MainWindow::layer_bar_switch_clicked);
     connect(settings_->help_button, &QPushButton::clicked, this, &MainWindow::help_clicked);
 
-    help_ = new HelpPanel(sound_, central_);
+    help_ = new HelpPanel(editor_.sound(), central_);
     help_->move(settings_->pos());
     help_->hide();
     connect(help_->close_button, &QPushButton::clicked, this, &MainWindow::help_close_clicked);
 }
 
 void MainWindow::apply_startup_defaults() {
-    // 1. The save/load folder from path.txt.
-    settings_->save_load_folder->setText(
-        QString::fromStdString(startup_save_load_folder(app_dir_, ports_.dialogs)));
-    // 2. The brush-size list.
+    // The editor's defaults, in their order, with the first board; then what the window
+    // shows of them, and its own.
+    editor_.start_up();
+    settings_->save_load_folder->setText(QString::fromStdString(editor_.save_load_folder()));
+    tile_assign_->set_folder(QString::fromStdString(editor_.tiles_folder()));
+    // The brush-size list.
     paint_panel_->fill_size_list();
-    // 3.
-    state_.snap_width = 48;
-    // 4.
-    for (TilesetSlot& slot : tileset_slots_) slot.hold_proportions = true;
-    // 5. The tile-set file lists look into the Tiles folder (a missing one lists nothing).
-    tiles_folder_ = app_dir_.path("Tiles/");
-    tile_assign_->set_folder(QString::fromStdString(tiles_folder_));
-    // 6.
-    sound_.start_music();
-    // 7. The focus cursor is red.
+    // The focus cursor is red.
     settings_->cursor_colour->setCurrentIndex(0);
     focus_cursor_->set_color(kCursorColours[0].colour);
-    // 8. The first board, in the surfaces' initial black.
-    draw_board();
-    // 9. The effects panel's width and the grayscale channel.
+    // The effects panel's width and the grayscale channel.
     effects_panel_->set_panel_width(EffectsPanel::kCollapsedWidth);
     effects_panel_->settings_area->grayscale->setCurrentText("0");
-    // 10.
-    state_.edit_mode = EditMode::TileSet;
-    state_.snap_on = true;
-    // 11.
-    for (TilesetSlot& slot : tileset_slots_) slot.geometry = kDefaultGeometry;
-    // 12. The colour boxes show yellow and white.
+    // The colour boxes show yellow and white.
     paint_panel_->show_colors();
-    // 13.
-    state_.brush_size = 1;
-    board_.map.set_draw_width(1);
-    board_.mapstore.set_draw_width(1);
-    // 14.
-    state_.paint_color_left = colors::yellow;
-    state_.paint_color_right = colors::white;
-    // 15. The first brush-size option and the first fill-type option.
+    // The first brush-size option and the first fill-type option.
     paint_panel_->select_first_options();
 }
 
-void MainWindow::draw_board() {
-    try {
-        draw_new_board(state_, board_);
-    } catch (const std::exception&) {
-        // snap_height only ever holds a checked number; a board that cannot be drawn
-        // keeps the old one.
-    }
-    show_board_changes();
-}
-
-void MainWindow::show_board_changes() {
+void MainWindow::board_changed() {
     fit_scroll_ranges();  // an opened map, an undo or a new board may change the size
     place_board_view();
     board_view_->sync();
     if (map_check_) map_check_->board_changed();
 }
 
-void MainWindow::show_slot_changes() {
-    if (display_refresh_stops_ > 0) return;  // a turn is redrawing a store
-    refresh_slot_displays(tile_slots_);
+void MainWindow::slots_changed() {
     for (SurfaceView* view : slot_views_) view->sync();
 }
 
@@ -221,18 +182,8 @@ void MainWindow::cancel_new_map_clicked() {
 
 void MainWindow::create_clicked() {
     board_view_->setEnabled(true);
-    forget_history(tile_ring_, state_.tile_undo_count);
-    apply_board_colors(board_, new_map_frame_->selected_type());
     new_map_frame_->hide();
-    draw_board();
-    state_.map_file.clear();  // a new board has no file yet
-    sound_.play_cue("new.wav");
-    back_to_tileset_mode();
-}
-
-void MainWindow::back_to_tileset_mode() {
-    show_editing_bars();
-    show_mode(board_replaced(paint_context_));
+    editor_.create_clicked(new_map_frame_->selected_type());
 }
 
 // --- Settings ----------------------------------------------------------------------------
@@ -247,27 +198,27 @@ void MainWindow::set_settings_link_colour(ColorRef colour) {
 }
 
 void MainWindow::settings_clicked() {
-    commit_board();
+    editor_.commit_board();
     settings_->show();
     settings_->raise();
     if (!help_->isHidden()) help_->raise();  // the help panel stays over the settings
-    sound_.play_cue("assign.wav");
+    editor_.sound().play_cue("assign.wav");
     set_settings_link_colour(colors::orange);
 }
 
 void MainWindow::settings_ok_clicked() {
     settings_->hide();
-    sound_.play_cue("assign.wav");
+    editor_.sound().play_cue("assign.wav");
 }
 
 void MainWindow::music_clicked() {
-    state_.music_on = sound_.toggle_music(state_.music_on);
-    settings_->music_button->setText(switch_caption(state_.music_on));
+    editor_.music_clicked();
+    settings_->music_button->setText(switch_caption(editor_.state().music_on));
 }
 
 void MainWindow::effects_clicked() {
-    state_.effects_on = sound_.toggle_effects(state_.effects_on);
-    settings_->effects_button->setText(switch_caption(state_.effects_on));
+    editor_.effects_clicked();
+    settings_->effects_button->setText(switch_caption(editor_.state().effects_on));
 }
 
 void MainWindow::browse_clicked() {
@@ -282,17 +233,17 @@ void MainWindow::browse_clicked() {
 }
 
 void MainWindow::folder_chosen(const QString& folder) {
-    std::string text = store_save_load_folder(folder.toStdString(), app_dir_, ports_.dialogs);
-    settings_->save_load_folder->setText(QString::fromStdString(text));
+    editor_.folder_chosen(folder.toStdString());
+    settings_->save_load_folder->setText(QString::fromStdString(editor_.save_load_folder()));
 }
 
 void MainWindow::cursor_visible_clicked() {
-    sound_.play_cue("right.wav");
+    editor_.sound().play_cue("right.wav");
     focus_cursor_->setVisible(settings_->cursor_visible->isChecked());
 }
 
 void MainWindow::cursor_colour_clicked(int index) {
-    sound_.play_cue("left.wav");
+    editor_.sound().play_cue("left.wav");
     if (index >= 0 && index < int(std::size(kCursorColours))) {
         focus_cursor_->set_color(kCursorColours[index].colour);
     }
@@ -301,24 +252,24 @@ void MainWindow::cursor_colour_clicked(int index) {
 // The taskbar switches act only when clicked: modes, Open and New Map show the bars
 // whatever the boxes say.
 void MainWindow::undo_bar_switch_clicked() {
-    sound_.play_cue("right.wav");
+    editor_.sound().play_cue("right.wav");
     undo_bar_->setVisible(settings_->undo_bar_visible->isChecked());
 }
 
 void MainWindow::layer_bar_switch_clicked() {
-    sound_.play_cue("right.wav");
+    editor_.sound().play_cue("right.wav");
     layer_bar_->setVisible(settings_->layer_bar_visible->isChecked());
 }
 
 void MainWindow::help_clicked() {
-    commit_board();
-    sound_.play_cue("assign.wav");
+    editor_.commit_board();
+    editor_.sound().play_cue("assign.wav");
     help_->show();
     help_->raise();
 }
 
 void MainWindow::help_close_clicked() {
-    sound_.play_cue("assign.wav");
+    editor_.sound().play_cue("assign.wav");
     help_->hide();
 }
 
@@ -326,14 +277,15 @@ void MainWindow::help_close_clicked() {
 
 void MainWindow::scroll_changed() {
     place_board_view();
-    commit_board();
+    editor_.commit_board();
 }
 
 // The view shows the board from its edge at scroll 0 to the scroll bars.
 void MainWindow::fit_scroll_ranges() {
-    h_scroll_->setMaximum(scroll_range(board_.h_scroll_max, board_.map.width(),
+    const Board& board = editor_.board();
+    h_scroll_->setMaximum(scroll_range(board.h_scroll_max, board.map.width(),
                                        v_scroll_->x() - kBoardLeft, kScrollStep));
-    v_scroll_->setMaximum(scroll_range(board_.v_scroll_max, board_.map.height(),
+    v_scroll_->setMaximum(scroll_range(board.v_scroll_max, board.map.height(),
                                        h_scroll_->y() - kBoardTop, kScrollStep));
 }
 
@@ -344,15 +296,14 @@ void MainWindow::place_board_view() {
     const QPoint scrolled(kScrollStep * h_scroll_->value(), kScrollStep * v_scroll_->value());
     const QPoint view_corner(kBoardLeft, kBoardTop);
     const QRect room(view_corner, QPoint(v_scroll_->x() - 1, central_->height() - 1));
-    const QRect board(view_corner - scrolled, QSize(board_.map.width(), board_.map.height()));
+    const Surface& map = editor_.board().map;
+    const QRect board(view_corner - scrolled, QSize(map.width(), map.height()));
     const QRect shown = room & board;
     board_view_->show_part(shown.isEmpty() ? QRect(view_corner, QSize(0, 0)) : shown, scrolled);
     place_focus_cursor();
 }
 
-void MainWindow::place_focus_cursor() {
-    focus_cursor_->setGeometry(focus_cursor_on_board_.translated(-board_view_->origin()));
-}
+void MainWindow::place_focus_cursor() { focus_cursor_->place(board_view_->origin()); }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
@@ -383,7 +334,7 @@ void MainWindow::changeEvent(QEvent* event) {
     // The desktop's colours changed.
     if (event->type() == QEvent::PaletteChange && delete_label_) show_delete_mode();
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        commit_board();
+        editor_.commit_board();
         close_tileset_window();
     }
 }
@@ -412,8 +363,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    close_tileset_window();
-    if (run_quit(state_, board_.mapstore, app_dir_, ports_.dialogs) == QuitOutcome::KeepEditing) {
+    if (!editor_.close_requested()) {
         event->ignore();
         return;
     }

@@ -1,35 +1,23 @@
 #pragma once
 // Mainform: the left panel of image buttons, the board with its scroll bars, and the panels
-// that appear over the board. It owns the editor's state and surfaces for the whole run and
-// turns control events into calls on the rules.
+// that appear over the board. It holds the Editor, turns each control's event into the
+// editor's call for it and shows what the editor says changed.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 
-#include "board/app_dir.h"
-#include "board/board.h"
-#include "board/editor_state.h"
-#include "board/transparent_layer.h"
-#include "board/undo_history.h"
 #include "core/mouse_button.h"
-#include "core/sound_cues.h"
-#include "paint/paint_mode.h"
-#include "paint/paint_strokes.h"
+#include "shell/editor.h"
+#include "shell/editor_view.h"
 #include "shell/ports.h"
 #include "shell/ui/button_art.h"
-#include "tiles/pick_tile.h"
-#include "tiles/tile_slot.h"
-#include "tiles/tileset_slot.h"
-#include "tiles/tileset_window_model.h"
-#include "transform/turn_slot.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-class QTimer;
 
 namespace vellumar {
 
@@ -49,7 +37,7 @@ class SurfaceView;
 class TileAssignPanel;
 class TilesetWindow;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public EditorView {
     Q_OBJECT
 public:
     // Loads the window hidden: every start-up default runs here, the first board is drawn
@@ -57,21 +45,14 @@ public:
     MainWindow(const AppDir& app_dir, Ports ports);
     ~MainWindow() override;
 
-    EditorState& state() { return state_; }
-    Board& board() { return board_; }
-    const TilesetSlots& tileset_slots() const { return tileset_slots_; }
-    TileSlots& tile_slots() { return tile_slots_; }
-    TilesetWindowState& tileset_window_state() { return tileset_window_state_; }
+    Editor& editor() { return editor_; }
     // The open tile-set window, or null.
     TilesetWindow* tileset_window() const;
-    SoundCues& sound() { return sound_; }
     SurfaceView* board_view() const { return board_view_; }
     ColorRef focus_cursor_color() const;
     bool focus_cursor_visible() const;
     ColorRef settings_link_colour() const { return settings_link_colour_; }
     FocusCursor* focus_cursor() const { return focus_cursor_; }
-    UndoRing& tile_ring() { return tile_ring_; }
-    PaintState& paint() { return paint_; }
     PaintPanel* paint_panel() const { return paint_panel_; }
     PreviewWindow* preview_window() const { return preview_window_; }
     MapCheckBar* map_check() const { return map_check_; }
@@ -79,10 +60,25 @@ public:
     int effects_panel_width() const;
     QString grayscale_channel() const;
 
-    // Tells the board view what changed on Map since it last looked.
-    void show_board_changes();
     // Stores the open window's bars in its slot and closes it; nothing when none is open.
-    void close_tileset_window();
+    void close_tileset_window() { editor_.close_tileset_window(); }
+
+    // What the editor says changed.
+    void board_changed() override;
+    void slots_changed() override;
+    void focus_cursor_moved(const Rect& on_board) override;
+    void custom_panel_opened(SlotSide side) override;
+    void custom_panels_moved(PanelSwitch panels) override;
+    void layer_mode_changed() override { show_layer_buttons(); }
+    void edit_mode_changed(const ModeView& view) override;
+    void editing_bars_reset() override;
+    void paint_colors_changed() override;
+    void snap_mode_changed() override { show_snap_mode(); }
+    void delete_mode_changed() override { show_delete_mode(); }
+    void tileset_window_closed() override;
+    std::string angle_text(SlotSide side) override;
+    void set_angle_text(SlotSide side, const std::string& text) override;
+    bool anti_alias() override;
 
 signals:
     // The program ends at once when this is emitted.
@@ -95,12 +91,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The slot displays show the top-left of the stores again (the display refresh).
-    void show_slot_changes();
     // Opens tile set `index` (0..4) in a fresh tile-set window, closing any open one.
     void open_tileset_window(int index);
-    // The advanced-options panels follow a press or a pick with the other button.
-    void move_custom_panels(PanelSwitch panels);
 
     void build_left_panel();
     void build_board_area();
@@ -120,9 +112,6 @@ private:
     // The panels over the board keep inside a short window.
     void place_panels_over_board(int inner_height);
     void apply_startup_defaults();
-    // draw_new_board, with the scroll bars' ranges and the board view following it: the
-    // first board at start-up and every Create.
-    void draw_board();
 
     // Handlers, one per control and event.
     void new_map_clicked();  // Command8
@@ -150,62 +139,20 @@ private:
     void place_focus_cursor();
     void set_settings_link_colour(ColorRef colour);
     void tile_assign_clicked();  // Cmdtileassign
-    void tile_assign_pressed();
     void tileset_file_chosen(int index, const QString& file_name);
     void tile_assign_ok_clicked();
 
-    void board_mouse_down(MouseButton button, float x, float y);
     void board_mouse_move(MouseButton buttons, float x, float y);
-    void board_mouse_up(MouseButton button, float x, float y);
-    void board_key_down(int key_code);
-    // Map takes Mapstore's drawing and the view shows what that changed: Timerrefresh's
-    // tick, and the first step of every handler that refreshes the board.
-    void commit_board();
-    void undo_clicked();
-    void redo_clicked();
-    void step_history(bool (*step)(UndoRing&, int&, int&, Board&));
-    void snap_mode_clicked();
-    void snap_value_clicked();
-    void delete_mode_clicked();
     void show_snap_mode();
     void show_delete_mode();
     // Undo and redo pink, as a press on either or a move over their frame leaves them.
     void show_undo_labels_at_rest();
     // The window's background: the undo and redo labels pink, the layer labels by the mode.
     void reset_hover_colours();
-    void show_editing_bars();
-    // What a new board and an opened map share: paint changes dropped, the editing bars
-    // shown, TileSet mode, the snap controls and a visible focus cursor.
-    void back_to_tileset_mode();
 
     // Turning, flipping and the layer switch (main_window_transform.cpp).
-    class TransformHost : public TurnHost {
-    public:
-        explicit TransformHost(MainWindow& window) : window_(window) {}
-        std::string angle_text(SlotSide side) override;
-        void set_angle_text(SlotSide side, const std::string& text) override;
-        bool anti_alias() override;
-        void close_tileset_window() override;
-        void stop_display_refresh() override;
-        void start_display_refresh() override;
-        void show_custom_panel(SlotSide side) override;
-
-    private:
-        MainWindow& window_;
-    };
     void build_transform_controls();
-    TurnContext turn_context();
-    LayerSwitchContext layer_context();
-    void slot_display_released(SlotSide side, MouseButton button);
-    void turn_clicked(SlotSide side);
     void custom_close_clicked(SlotSide side);
-    void show_custom_panel(SlotSide side);
-    void flip_right_clicked();
-    void flip_up_clicked();
-    void remove_clicked();
-    void effectlist_double_clicked();
-    void opaque_clicked();
-    void transparent_clicked();
     void show_layer_buttons();
     // Pointer moves over the left panel and the board put the slot captions and the
     // Custom panels' labels back to their colours.
@@ -213,35 +160,16 @@ private:
     void reset_custom_panel_hover();
     // Both "R" buttons back to light red.
     void show_turn_buttons_at_rest();
-    // Paint mode: OptTileset and OptPaint, and the board's events while painting.
-    void tileset_option_clicked();
-    void paint_option_clicked();
-    void show_mode(const ModeView& view);
+    // Check1's click handling runs only when the box changes.
     void set_cursor_box(bool ticked);
-    void show_paint_event(const PaintEventResult& result);
 
-    void open_clicked();
-    void save_clicked();
     void show_preview();
     // The preview in place of the main window: imgpreview and the paint panel's "PREVIEW ".
     void preview_in_place();
-    void preview_pressed();
     void preview_closed();
 
-    AppDir app_dir_;
     Ports ports_;
-    EditorState state_;
-    Board board_;
-    TilesetSlots tileset_slots_;
-    PaintState paint_;
-    TileSlots tile_slots_;
-    TilesetWindowState tileset_window_state_;
-    Surface preview_surface_{169, 217, false, false};  // picPreview
-    UndoRing tile_ring_;
-    UndoRing paint_ring_;
-    PaintContext paint_context_{state_, paint_, board_, paint_ring_, tile_ring_, ports_.dialogs};
-    SoundCues sound_;
-    std::string tiles_folder_;
+    Editor editor_;
 
     QWidget* central_ = nullptr;
     QFrame* left_panel_ = nullptr;
@@ -264,8 +192,6 @@ private:
     HelpPanel* help_ = nullptr;
     QPointer<FolderChooser> folder_chooser_;
     FocusCursor* focus_cursor_ = nullptr;
-    QRect focus_cursor_on_board_{0, 0, 48, 48};  // in board pixels
-    QTimer* refresh_timer_ = nullptr;            // Timerrefresh: one tick after each stamp
     QFrame* undo_bar_ = nullptr;
     QFrame* layer_bar_ = nullptr;
     QFrame* delete_bar_ = nullptr;
@@ -282,8 +208,6 @@ private:
     QLabel* slot_captions_[2] = {};  // lblleft, lblright
     EffectsPanel* effects_panel_ = nullptr;
     CustomRotationPanel* custom_panels_[2] = {};  // frmCustomL, frmCustomR
-    TransformHost transform_host_{*this};
-    int display_refresh_stops_ = 0;  // a turn holds the slot displays' refresh off
     MapCheckBar* map_check_ = nullptr;
 };
 

@@ -1,14 +1,12 @@
-// The main window's board: presses, moves and keys on Map, the refresh timer, and the top
-// bar with undo and redo, the layer buttons, delete mode and the snap controls.
+// The main window's board: pointer moves over Map and the focus cursor, and the top bar with
+// undo and redo, the layer buttons, delete mode and the snap controls.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTimer>
 
-#include "board/stamping.h"
 #include "board/ui/focus_cursor.h"
 #include "core/ui/qt_colors.h"
 #include "core/ui/surface_view.h"
@@ -24,10 +22,6 @@ using namespace layout;
 
 namespace {
 
-constexpr int kKeyF2 = 113;
-constexpr int kKeyF3 = 114;
-constexpr int kKeyF4 = 115;
-constexpr int kKeyF5 = 116;
 constexpr ColorRef kSnapOnBack = 0xFFFF80;  // light cyan
 
 QFrame* bar(const char* name, QWidget* parent) {
@@ -55,8 +49,8 @@ void MainWindow::build_top_bar() {
         connect(label, &ClickLabel::hovered, this, [label] { label->set_colors(colors::white); });
         connect(label, &ClickLabel::pressed, this, &MainWindow::show_undo_labels_at_rest);
     }
-    connect(undo_label_, &ClickLabel::clicked, this, &MainWindow::undo_clicked);
-    connect(redo_label_, &ClickLabel::clicked, this, &MainWindow::redo_clicked);
+    connect(undo_label_, &ClickLabel::clicked, this, [this] { editor_.undo_clicked(); });
+    connect(redo_label_, &ClickLabel::clicked, this, [this] { editor_.redo_clicked(); });
     undo_bar_->installEventFilter(this);  // moves over the frame put the labels back
 
     layer_bar_ = bar("frmLayers", central_);
@@ -69,7 +63,8 @@ void MainWindow::build_top_bar() {
         layer_bar_->layout()->addWidget(label);
         // Only the button of the other mode lights up under the pointer.
         connect(label, &ClickLabel::hovered, this, [this, label] {
-            bool current = (label == opaque_label_) == (state_.layer_mode == LayerMode::Opaque);
+            const bool opaque = editor_.state().layer_mode == LayerMode::Opaque;
+            const bool current = (label == opaque_label_) == opaque;
             if (!current) label->set_colors(colors::white);
         });
     }
@@ -79,7 +74,7 @@ void MainWindow::build_top_bar() {
     delete_label_ = new ClickLabel("lblDelMode", "Delete Mode OFF", delete_bar_);
     delete_label_->setFixedSize(124, 18);
     delete_bar_->layout()->addWidget(delete_label_);
-    connect(delete_label_, &ClickLabel::clicked, this, &MainWindow::delete_mode_clicked);
+    connect(delete_label_, &ClickLabel::clicked, this, [this] { editor_.delete_mode_clicked(); });
 
     snap_bar_ = bar("picSnap", central_);
     snap_label_ = new ClickLabel("lblSnapMode", "Snap to Grid ON", snap_bar_);
@@ -90,8 +85,9 @@ void MainWindow::build_top_bar() {
     snap_value_button_->setFixedSize(22, 18);
     snap_bar_->layout()->addWidget(snap_label_);
     snap_bar_->layout()->addWidget(snap_value_button_);
-    connect(snap_label_, &ClickLabel::clicked, this, &MainWindow::snap_mode_clicked);
-    connect(snap_value_button_, &QPushButton::clicked, this, &MainWindow::snap_value_clicked);
+    connect(snap_label_, &ClickLabel::clicked, this, [this] { editor_.snap_mode_clicked(); });
+    connect(snap_value_button_, &QPushButton::clicked, this,
+            [this] { editor_.snap_value_clicked(); });
 
     int x = kBoardLeft + 4;
     for (QFrame* frame : {undo_bar_, layer_bar_, delete_bar_, snap_bar_}) {
@@ -104,7 +100,7 @@ void MainWindow::build_top_bar() {
     show_delete_mode();
 }
 
-void MainWindow::show_editing_bars() {
+void MainWindow::editing_bars_reset() {
     undo_bar_->show();
     layer_bar_->show();
     delete_bar_->show();
@@ -122,107 +118,36 @@ void MainWindow::reset_hover_colours() {
 
 // --- Map events --------------------------------------------------------------------------
 
-void MainWindow::board_mouse_down(MouseButton button, float x, float y) {
-    if (state_.edit_mode == EditMode::Paint) {
-        show_paint_event(paint_mouse_down(button, x, y, paint_context_));
-        return;
-    }
-    PressContext context{state_, board_, tile_ring_, tile_slots_, sound_, ports_.event_loop};
-    PressResult result = press_on_board(button, x, y, context);
-    move_custom_panels(result.panels);
-    if (result.refresh_board) refresh_timer_->start();
-    show_board_changes();
-}
-
 void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
-    try {
-        Rect r = focus_cursor_rect(state_, x, y);
-        focus_cursor_on_board_ = QRect(r.x, r.y, r.w, r.h);
-        place_focus_cursor();
-    } catch (const std::exception&) {
-        // A snap step that cannot place the cursor leaves it where it was.
-    }
     reset_hover_colours();
     custom_panels_[0]->turn_button->set_colors(colors::light_red);
-    if (state_.edit_mode == EditMode::Paint) {
-        show_paint_event(paint_mouse_move(buttons, x, y, paint_context_));
-    }
+    editor_.board_mouse_move(buttons, x, y);
 }
 
-// In either mode the board then has unsaved changes.
-void MainWindow::board_mouse_up(MouseButton button, float x, float y) {
-    show_paint_event(paint_mouse_up(button, x, y, paint_context_));
-}
-
-void MainWindow::board_key_down(int key_code) {
-    if (key_code == kKeyF2) undo_clicked();
-    if (key_code == kKeyF3) redo_clicked();
-    if (key_code == kKeyF4) opaque_clicked();
-    if (key_code == kKeyF5) transparent_clicked();
-}
-
-void MainWindow::commit_board() {
-    commit(board_.map, board_.mapstore);
-    show_board_changes();
-}
-
-// --- Undo and redo -----------------------------------------------------------------------
-
-void MainWindow::undo_clicked() { step_history(undo); }
-
-void MainWindow::redo_clicked() { step_history(redo); }
-
-// The ring of the current edit mode takes the step; only a step taken plays the cue.
-void MainWindow::step_history(bool (*step)(UndoRing&, int&, int&, Board&)) {
-    bool done = state_.edit_mode == EditMode::TileSet
-                    ? step(tile_ring_, state_.tile_undo_next, state_.tile_undo_count, board_)
-                    : step(paint_ring_, state_.paint_undo_next, state_.paint_undo_count, board_);
-    if (!done) return;
-    // A stroke in the middle of its drag lost its rubber band with the board it stood on.
-    if (state_.edit_mode == EditMode::Paint) forget_stroke(paint_context_);
-    show_board_changes();
-    sound_.play_cue("right.wav");
+void MainWindow::focus_cursor_moved(const Rect& on_board) {
+    focus_cursor_->set_cell(QRect(on_board.x, on_board.y, on_board.w, on_board.h));
+    place_focus_cursor();
 }
 
 // --- Snap and delete mode ----------------------------------------------------------------
 
 void MainWindow::show_snap_mode() {
-    snap_label_->setText(state_.snap_on ? "Snap to Grid ON" : "Snap to Grid OFF");
-    snap_label_->setStyleSheet(state_.snap_on ? "background: " + css_color(kSnapOnBack) +
-                                                    "; font-weight: bold;"
-                                              : "background: transparent; font-weight: bold;");
-}
-
-void MainWindow::snap_mode_clicked() {
-    state_.snap_on = !state_.snap_on;
-    show_snap_mode();
-    sound_.play_cue("preview.wav");
-}
-
-void MainWindow::snap_value_clicked() {
-    close_tileset_window();
-    std::string answer = ports_.dialogs.input_box(
-        "The lower the number, the more freely placing tiles become.\r\n"
-        "Insert Number: 1 - 500   (DEFAULT = 48)",
-        "Set Snapgrid Value", state_.snap_height);
-    apply_snap_answer(state_, answer);
+    const bool on = editor_.state().snap_on;
+    snap_label_->setText(on ? "Snap to Grid ON" : "Snap to Grid OFF");
+    snap_label_->setStyleSheet(on ? "background: " + css_color(kSnapOnBack) + "; font-weight: bold;"
+                                  : "background: transparent; font-weight: bold;");
 }
 
 void MainWindow::show_delete_mode() {
-    delete_label_->setText(state_.delete_mode ? "Delete Mode ON" : "Delete Mode OFF");
-    if (state_.delete_mode) {
+    const bool on = editor_.state().delete_mode;
+    delete_label_->setText(on ? "Delete Mode ON" : "Delete Mode OFF");
+    if (on) {
         delete_label_->set_colors(colors::red, colors::white);
     } else {
         // The desktop's own button face, as a command button would have.
         QColor face = QApplication::palette(delete_label_).color(QPalette::Button);
         delete_label_->set_colors(from_qcolor(face), colors::black);
     }
-}
-
-void MainWindow::delete_mode_clicked() {
-    sound_.play_cue("preview.wav");
-    state_.delete_mode = !state_.delete_mode;
-    show_delete_mode();
 }
 
 }  // namespace vellumar

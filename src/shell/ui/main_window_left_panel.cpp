@@ -50,7 +50,7 @@ void MainWindow::build_left_panel() {
     // First, so that everything else of the panel lies over it.
     panel_picture_ = new QLabel(left_panel_);
     panel_picture_->setObjectName("Image14");
-    panel_picture_->setPixmap(panel_picture(app_dir_));
+    panel_picture_->setPixmap(panel_picture(editor_.app_dir()));
     panel_picture_->setAlignment(Qt::AlignBottom | Qt::AlignHCenter);
     panel_picture_->setMouseTracking(true);
     panel_picture_->installEventFilter(this);
@@ -89,7 +89,7 @@ ImageButton* MainWindow::add_image_button(const QString& name, const QString& pr
     connect(button, &ImageButton::released, this, [this, button, operation, cue] {
         operation();
         button->restore();
-        sound_.play_cue(cue);
+        editor_.sound().play_cue(cue);
     });
     return button;
 }
@@ -102,8 +102,8 @@ void MainWindow::build_hidden_commands() {
     };
     std::vector<Hidden> hidden = {
         {"Command8", "New Map", [this] { new_map_clicked(); }},
-        {"Command6", "Open", [this] { open_clicked(); }},
-        {"Command7", "Save", [this] { save_clicked(); }},
+        {"Command6", "Open", [this] { editor_.open_clicked(); }},
+        {"Command7", "Save", [this] { editor_.save_clicked(); }},
         {"Cmdtileassign", "Tile Assign", [this] { tile_assign_clicked(); }},
     };
     for (int i = 0; i < 5; ++i) {

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include "core/ui/surface_view.h"
 #include "paint/ui/paint_panel.h"
@@ -33,30 +32,21 @@ void MainWindow::build_paint_panel() {
     for (QRadioButton* option : {tileset_option_, paint_option_}) {
         option->setStyleSheet("font-weight: bold; color: #205070;");
     }
-    connect(tileset_option_, &QRadioButton::clicked, this, &MainWindow::tileset_option_clicked);
-    connect(paint_option_, &QRadioButton::clicked, this, &MainWindow::paint_option_clicked);
+    connect(tileset_option_, &QRadioButton::clicked, this,
+            [this] { editor_.tileset_option_clicked(); });
+    connect(paint_option_, &QRadioButton::clicked, this,
+            [this] { editor_.paint_option_clicked(); });
 
-    paint_panel_ = new PaintPanel(paint_context_, left_panel_);
+    paint_panel_ = new PaintPanel(editor_, left_panel_);
     paint_panel_->move(0, kPaintPanelTop);
     paint_panel_->hide();
     connect(paint_panel_, &PaintPanel::previewClicked, this, [this] {
         preview_in_place();
-        sound_.play_cue("preview.wav");
+        editor_.sound().play_cue("preview.wav");
     });
 }
 
-// An option button runs its handling when it becomes selected, not when it already was.
-void MainWindow::paint_option_clicked() {
-    if (state_.edit_mode == EditMode::Paint) return;
-    show_mode(enter_paint_mode(paint_context_));
-}
-
-void MainWindow::tileset_option_clicked() {
-    if (state_.edit_mode == EditMode::TileSet) return;
-    show_mode(leave_paint_mode(paint_context_));
-}
-
-void MainWindow::show_mode(const ModeView& view) {
+void MainWindow::edit_mode_changed(const ModeView& view) {
     const bool painting = view.paint_mode;
     {
         const QSignalBlocker quiet_tileset(tileset_option_), quiet_paint(paint_option_);
@@ -69,9 +59,6 @@ void MainWindow::show_mode(const ModeView& view) {
     delete_bar_->setVisible(!painting);
     snap_bar_->setVisible(!painting);
     set_cursor_box(!painting);
-    if (view.start_refresh) refresh_timer_->start();
-    if (view.close_tileset_window) close_tileset_window();
-    show_board_changes();  // a "No" brought back the board of the entry
 }
 
 // Check1's click handling runs only when the box changes.
@@ -81,10 +68,6 @@ void MainWindow::set_cursor_box(bool ticked) {
     cursor_visible_clicked();
 }
 
-void MainWindow::show_paint_event(const PaintEventResult& result) {
-    if (result.colors_changed) paint_panel_->show_colors();
-    if (result.start_refresh) refresh_timer_->start();
-    show_board_changes();
-}
+void MainWindow::paint_colors_changed() { paint_panel_->show_colors(); }
 
 }  // namespace vellumar

@@ -1,6 +1,5 @@
 #include <QLabel>
 
-#include "core/bmp_file.h"
 #include "core/ui/surface_view.h"
 #include "shell/ui/button_art.h"
 #include "shell/ui/image_button.h"
@@ -19,7 +18,7 @@ void MainWindow::build_tile_controls() {
     ImageButton* tile_assign = add_image_button(
         "imgassign", "Image6", ButtonGlyph::TileAssign, "Tile Assign", 185,
         [this] { tile_assign_clicked(); }, "assign.wav");
-    connect(tile_assign, &ImageButton::pressed, this, &MainWindow::tile_assign_pressed);
+    connect(tile_assign, &ImageButton::pressed, this, [this] { editor_.commit_board(); });
 
     for (int i = 0; i < 4; ++i) {
         QString caption = QString("Tile Set %1").arg(i + 1);
@@ -27,7 +26,7 @@ void MainWindow::build_tile_controls() {
         add_image_button(
             name + "1", name + "2", ButtonGlyph::TileSet, caption, 229 + 44 * i,
             [this, i] {
-                commit_board();
+                editor_.commit_board();
                 open_tileset_window(i);
             },
             "set.wav");
@@ -35,7 +34,7 @@ void MainWindow::build_tile_controls() {
     const char* captions[2] = {"Left", "Right"};
     const char* label_names[2] = {"lblleft", "lblright"};
     const char* view_names[2] = {"leftclick", "rightclick"};
-    TileSlot* slot_of[2] = {&tile_slots_.left, &tile_slots_.right};
+    TileSlot* slot_of[2] = {&editor_.tile_slots().left, &editor_.tile_slots().right};
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(captions[i], left_panel_);
         label->setObjectName(label_names[i]);
@@ -56,8 +55,6 @@ void MainWindow::build_tile_controls() {
     connect(tile_assign_, &TileAssignPanel::okClicked, this, &MainWindow::tile_assign_ok_clicked);
 }
 
-void MainWindow::tile_assign_pressed() { commit_board(); }
-
 void MainWindow::tile_assign_clicked() {
     tile_assign_->refresh_lists();
     tile_assign_->show();
@@ -66,38 +63,31 @@ void MainWindow::tile_assign_clicked() {
 
 void MainWindow::tile_assign_ok_clicked() {
     tile_assign_->hide();
-    sound_.play_cue("assign.wav");
+    editor_.sound().play_cue("assign.wav");
 }
 
 void MainWindow::tileset_file_chosen(int index, const QString& file_name) {
-    std::string name = file_name.toStdString();
-    sound_.play_cue("right.wav");
-    if (!assign_tileset_file(tileset_slots_, index, name, tile_assign_->preview_on())) return;
-    try {
-        preview_surface_.set_picture(load_bmp(join_path(tiles_folder_, name)));
-        tile_assign_->show_preview(preview_surface_.picture());
-    } catch (const BmpError& error) {
-        // The panel stays usable; the preview says why it is empty.
-        preview_surface_.set_picture(Picture());
-        tile_assign_->show_unreadable_preview(QString::fromStdString(error.what()));
+    const TilesetPreview preview =
+        editor_.tileset_file_chosen(index, file_name.toStdString(), tile_assign_->preview_on());
+    if (preview.shown) {
+        tile_assign_->show_preview(editor_.tile_preview().picture());
+    } else if (!preview.error.empty()) {
+        tile_assign_->show_unreadable_preview(QString::fromStdString(preview.error));
     }
 }
 
 void MainWindow::open_tileset_window(int index) {
-    close_tileset_window();
-    TilesetWindowContext context{state_, tile_slots_,       tileset_slots_, tileset_window_state_,
-                                 sound_, ports_.event_loop, app_dir_.root()};
-    tileset_window_ = new TilesetWindow(context, index);
+    std::shared_ptr<TilesetWindowModel> model = editor_.open_tileset_window(index);
+    tileset_window_ = new TilesetWindow(model, ports_.timers);
     connect(tileset_window_, &TilesetWindow::closeRequested, this,
-            &MainWindow::close_tileset_window);
-    connect(tileset_window_, &TilesetWindow::slotsChanged, this, &MainWindow::show_slot_changes);
-    connect(tileset_window_, &TilesetWindow::panelsMoved, this, &MainWindow::move_custom_panels);
+            [this] { editor_.close_tileset_window(); });
+    connect(tileset_window_, &TilesetWindow::slotsChanged, this,
+            [this] { editor_.show_slot_changes(); });
+    connect(tileset_window_, &TilesetWindow::panelsMoved, this, &MainWindow::custom_panels_moved);
 }
 
-void MainWindow::close_tileset_window() {
+void MainWindow::tileset_window_closed() {
     if (!tileset_window_) return;
-    commit_board();
-    tileset_window_->store_into_open_slot();
     // The close button's own handler may be running: delete once it has returned.
     TilesetWindow* window = tileset_window_.data();
     tileset_window_.clear();

@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "board/app_dir.h"
+#include "state/app_dir.h"
 
 namespace vellumar {
 

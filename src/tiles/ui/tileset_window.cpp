@@ -12,13 +12,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QWindow>
 
-#include "core/bmp_file.h"
 #include "core/number_rules.h"
 #include "core/ui/surface_view.h"
-#include "tiles/pick_tile.h"
 #include "tiles/ui/tileset_window_parts.h"
 
 namespace vellumar {
@@ -30,8 +27,12 @@ constexpr int kPanelTop = 424;        // the bottom panel
 constexpr int kScrollThickness = 16;  // VScroll1
 // HScroll1 ends where VScroll1's value 0 puts the bitmap.
 constexpr int kTopScrollHeight = 24 - kTitleHeight;
-constexpr int kViewportWidth = kTilesetWindowWidth - kScrollThickness;
-constexpr int kViewportHeight = kPanelTop - kTitleHeight;
+constexpr int kViewportWidth = kTilesetViewportWidth;
+constexpr int kViewportHeight = kTilesetViewportHeight;
+static_assert(kViewportWidth == kTilesetWindowWidth - kScrollThickness);
+static_assert(kViewportHeight == kPanelTop - kTitleHeight);
+constexpr int kRestoreDelayMs = 1;  // the restore step, a moment after the opening
+constexpr int kBlinkMs = 500;
 constexpr int kShownLeft = 310;
 
 const QColor kPanelColour = to_qcolor(colors::light_cyan);
@@ -68,18 +69,18 @@ QScrollBar* make_bar(QWidget* parent, const char* name, Qt::Orientation orientat
 
 }  // namespace
 
-TilesetWindow::TilesetWindow(const TilesetWindowContext& context, int index, QWidget* parent)
+TilesetWindow::TilesetWindow(std::shared_ptr<TilesetWindowModel> model, TimerPort& timers,
+                             QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      context_(context),
-      model_(context.editor, context.tile_slots, context.state),
-      bitmap_(kViewportWidth, kViewportHeight, true, true),
+      model_(std::move(model)),
+      restore_timer_(timers.make_timer("TilesetRestore", true, [this] { run_restore_step_now(); })),
+      blink_timer_(timers.make_timer("TCChage", false, [this] { blink_tick(); })),
       bitmap_top_(kBitmapStartTop) {
     setObjectName("Mapsform");
     setWindowTitle("Tiles");
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
-    bitmap_.set_back_color(colors::light_grey);
 
     build_bitmap_area();
     build_bottom_panel();
@@ -87,90 +88,36 @@ TilesetWindow::TilesetWindow(const TilesetWindowContext& context, int index, QWi
     build_presets();
     set_window_height(kTilesetWindowHeight);
 
-    open(index);
-    QTimer::singleShot(1, this, [this] { run_restore_step_now(); });
+    show_opened();
+    restore_timer_->start(kRestoreDelayMs);
 }
 
 TilesetWindow::~TilesetWindow() {
-    // bitmap_ goes before ~QWidget deletes the children: the view showing it goes first.
+    // The model, and its bitmap, may go before ~QWidget deletes the children: the view
+    // showing the bitmap goes first.
     delete viewport_;
 }
 
-void TilesetWindow::open(int index) {
-    if (index < 0 || index > kTilesetSlotCount) return;
-    TilesetSlots& tilesets = context_.tileset_slots;
-    const TilesetSlot& slot = tilesets[std::size_t(index == kTilesetSlotCount ? 0 : index)];
-    if (index < kTilesetSlotCount) {
-        title_->setText(qs(slot.file_name));
-        context_.state.open_tileset = std::int16_t(index);
-    }
-
-    if (slot.file_name.empty()) return;
-    Picture picture;
-    try {
-        picture = load_bmp(tileset_path(context_.app_root, slot));
-    } catch (const BmpError&) {
-        return;  // not shown, no message: the slot keeps its geometry
-    }
-    if (picture.empty()) return;
-    bitmap_.set_picture(picture);
+void TilesetWindow::show_opened() {
+    title_->setText(qs(model_->title()));
+    if (!model_->loaded()) return;
     background_->sync();
-    loaded_ = true;
-
     QRect screen(0, 0, 800, 600);
     if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry();
     move(screen.left() + kShownLeft, screen.top() + (screen.height() - height()) / 2);
     show();
-
-    TilesetWindowState& state = context_.state;
-    if (index < kTilesetSlotCount) {
-        const TilesetGeometry& g = slot.geometry;
-        state.margin_top = state.margin_left = g.margin;
-        state.snap = g.snap;
-        context_.editor.tile_height = g.height;
-        context_.editor.tile_width = g.width;
-        vscroll_->setMaximum(150);
-        hscroll_->setMaximum(150);
-    } else {
-        state.margin_top = state.margin_left = 4;
-        state.snap = 50;
-        context_.editor.tile_height = 50;
-        vscroll_->setMaximum(25);
-        hscroll_->setMaximum(0);
-    }
+    vscroll_->setMaximum(model_->scroll().vertical_max);
+    hscroll_->setMaximum(model_->scroll().horizontal_max);
 }
 
 void TilesetWindow::run_restore_step_now() {
-    if (restored_) return;
-    restored_ = true;
+    restore_timer_->stop();  // run early, it does not run again on the tick
+    if (!model_->restore_step()) return;
     raise();
-
-    EditorState& editor = context_.editor;
-    for (TileSlot* slot : {&context_.tile_slots.left, &context_.tile_slots.right}) {
-        blit(slot->display, 0, 0, editor.tile_width, editor.tile_height, slot->store, 0, 0,
-             RasterOp::SrcCopy);
-    }
     emit slotsChanged();
-
-    int open = context_.state.open_tileset;
-    if (open < 0 || open >= kTilesetSlotCount) return;
-    change_bars([&] { model_.restore_from(context_.tileset_slots[std::size_t(open)]); });
+    change_bars([&] { model_->restore_bars(); });
     QSignalBlocker quiet(hold_);
-    hold_->setChecked(model_.hold_proportions);
-}
-
-void TilesetWindow::store_into_open_slot() {
-    // The window is closing: a restore step still waiting must not run on it later, when
-    // the editor it restores into may be gone. Its bars then still stand at a fresh
-    // window's starting values, not at the slot's: storing them would lose what the slot
-    // remembers.
-    if (!restored_) {
-        restored_ = true;
-        return;
-    }
-    int open = context_.state.open_tileset;
-    if (open < 0 || open >= kTilesetSlotCount) return;
-    model_.store_into(context_.tileset_slots[std::size_t(open)]);
+    hold_->setChecked(model_->hold_proportions);
 }
 
 // ---- Building -------------------------------------------------------------------------
@@ -223,7 +170,7 @@ void TilesetWindow::build_bitmap_area() {
     palette.setColor(QPalette::Window, QColor(96, 100, 110));
     viewport_->setPalette(palette);
 
-    background_ = new SurfaceView(bitmap_, viewport_);
+    background_ = new SurfaceView(model_->bitmap(), viewport_);
     background_->setObjectName("background");
     background_->setMouseTracking(true);
     place_bitmap();
@@ -269,15 +216,15 @@ void TilesetWindow::build_bottom_panel() {
     // Two rows of bars, each with its label to the left.
     height_label_ = add_label(panel_, "lblSize", "", QRect(6, 4, 92, 17));
     height_bar_ =
-        make_bar(panel_, "scrSize", Qt::Horizontal, model_.height_bar(), 5, QRect(98, 4, 100, 17));
+        make_bar(panel_, "scrSize", Qt::Horizontal, model_->height_bar(), 5, QRect(98, 4, 100, 17));
     width_label_ = add_label(panel_, "lblWidth", "", QRect(210, 4, 110, 17));
-    width_bar_ =
-        make_bar(panel_, "scrSizeW", Qt::Horizontal, model_.width_bar(), 5, QRect(320, 4, 100, 17));
+    width_bar_ = make_bar(panel_, "scrSizeW", Qt::Horizontal, model_->width_bar(), 5,
+                          QRect(320, 4, 100, 17));
     snap_label_ = add_label(panel_, "lblSnap", "", QRect(6, 25, 92, 17));
-    snap_bar_ =
-        make_bar(panel_, "scrDivide", Qt::Horizontal, model_.snap_bar(), 5, QRect(98, 25, 100, 17));
+    snap_bar_ = make_bar(panel_, "scrDivide", Qt::Horizontal, model_->snap_bar(), 5,
+                         QRect(98, 25, 100, 17));
     margin_label_ = add_label(panel_, "lblMargin", "", QRect(210, 25, 110, 17));
-    margin_bar_ = make_bar(panel_, "scrMargin", Qt::Horizontal, model_.margin_bar(), 1,
+    margin_bar_ = make_bar(panel_, "scrMargin", Qt::Horizontal, model_->margin_bar(), 1,
                            QRect(320, 25, 100, 17));
     for (QLabel* label : {height_label_, width_label_, snap_label_, margin_label_}) {
         label->installEventFilter(this);
@@ -294,7 +241,7 @@ void TilesetWindow::build_bottom_panel() {
     hold_ = new QCheckBox("Hold Proportions", panel_);
     hold_->setObjectName("Check1");
     hold_->setGeometry(432, 3, 116, 19);
-    connect(hold_, &QCheckBox::toggled, this, [this](bool on) { model_.hold_proportions = on; });
+    connect(hold_, &QCheckBox::toggled, this, [this](bool on) { model_->hold_proportions = on; });
 
     presets_button_ = new QPushButton("P R E S E T S", panel_);
     presets_button_->setObjectName("cmdDefault");
@@ -331,7 +278,7 @@ void TilesetWindow::build_colour_row(QWidget* panel) {
         swatch->setAutoFillBackground(true);
     }
     set_swatch(hover_swatch_, QApplication::palette().color(QPalette::Base));
-    set_swatch(locked_swatch_, to_qcolor(context_.editor.trans_color));
+    set_swatch(locked_swatch_, to_qcolor(model_->trans_color()));
 
     done_ = new QPushButton("A L L   D O N E !", panel);
     done_->setObjectName("Command1");
@@ -341,11 +288,6 @@ void TilesetWindow::build_colour_row(QWidget* panel) {
     done_->setFont(bold);
     set_button_colour(done_, colors::pink);
     connect(done_, &QPushButton::clicked, this, &TilesetWindow::done_clicked);
-
-    blink_timer_ = new QTimer(this);
-    blink_timer_->setObjectName("TCChage");
-    blink_timer_->setInterval(500);
-    connect(blink_timer_, &QTimer::timeout, this, &TilesetWindow::blink_tick);
 }
 
 void TilesetWindow::build_presets() {
@@ -382,10 +324,10 @@ void TilesetWindow::show_bars() {
     // A rule may change another bar (Hold Proportions) or label: show them all, without
     // running the rules again.
     for (const Row& row :
-         {Row{height_bar_, height_label_, model_.height_bar(), model_.height_label()},
-          Row{width_bar_, width_label_, model_.width_bar(), model_.width_label()},
-          Row{snap_bar_, snap_label_, model_.snap_bar(), model_.snap_label()},
-          Row{margin_bar_, margin_label_, model_.margin_bar(), model_.margin_label()}}) {
+         {Row{height_bar_, height_label_, model_->height_bar(), model_->height_label()},
+          Row{width_bar_, width_label_, model_->width_bar(), model_->width_label()},
+          Row{snap_bar_, snap_label_, model_->snap_bar(), model_->snap_label()},
+          Row{margin_bar_, margin_label_, model_->margin_bar(), model_->margin_label()}}) {
         QSignalBlocker quiet(row.bar);
         row.bar->setValue(row.value.value);
         row.label->setText(qs(row.text));
@@ -393,13 +335,13 @@ void TilesetWindow::show_bars() {
 }
 
 void TilesetWindow::show_square() {
-    const Rect& r = model_.square();
+    const Rect& r = model_->square();
     square_->setGeometry(r.x, r.y, std::max(r.w, 0), std::max(r.h, 0));
 }
 
 void TilesetWindow::show_locked_colour() {
-    blink_timer_->start();
-    set_swatch(locked_swatch_, to_qcolor(context_.editor.trans_color));
+    blink_timer_->start(kBlinkMs);
+    set_swatch(locked_swatch_, to_qcolor(model_->trans_color()));
     emit colourLocked();
 }
 
@@ -410,18 +352,18 @@ void TilesetWindow::set_window_height(int height) { setFixedSize(kTilesetWindowW
 // ---- Handlers -------------------------------------------------------------------------
 
 void TilesetWindow::change_bars(const std::function<void()>& change) {
-    const int height = model_.height_bar().value, width = model_.width_bar().value;
+    const int height = model_->height_bar().value, width = model_->width_bar().value;
     change();
     show_bars();
     show_square();
     // The Height and Width rules resize the slot surfaces; the other bars leave them.
-    if (height != model_.height_bar().value || width != model_.width_bar().value) {
+    if (height != model_->height_bar().value || width != model_->width_bar().value) {
         emit slotsChanged();
     }
 }
 
 void TilesetWindow::bar_changed(void (TilesetWindowModel::*set)(int), int value) {
-    change_bars([&] { (model_.*set)(value); });
+    change_bars([&] { ((*model_).*set)(value); });
 }
 
 void TilesetWindow::hscroll_changed(int value) {
@@ -444,23 +386,21 @@ void TilesetWindow::vscroll_changed(int value) {
 
 void TilesetWindow::bitmap_moved(float x, float y) {
     try {
-        model_.move_square(x, y);
+        model_->move_square(x, y);
     } catch (const OverflowError&) {
         return;  // beyond the 16-bit grid: the handler ends quietly
     }
     show_square();
-    if (!model_.picking_color) return;
+    if (!model_->picking_color) return;
     marker_->move(int(x), int(y));
-    model_.hover(bitmap_, x, y);
-    set_swatch(hover_swatch_, to_qcolor(context_.state.hover_color));
+    model_->hover(x, y);
+    set_swatch(hover_swatch_, to_qcolor(model_->hover_color()));
 }
 
 void TilesetWindow::bitmap_pressed(MouseButton button, float x, float y) {
-    PickContext pick{context_.editor, context_.tile_slots, context_.state, model_,
-                     bitmap_,         context_.sound,      context_.loop};
     // A mask build lets events run, and one of them may close this window.
     QPointer<TilesetWindow> alive(this);
-    PickResult result = pick_tile(button, x, y, pick);
+    PickResult result = model_->pick(button, x, y);
     if (!alive || !result.picked) return;
     if (result.panels != PanelSwitch::None) emit panelsMoved(result.panels);
     emit slotsChanged();
@@ -468,13 +408,12 @@ void TilesetWindow::bitmap_pressed(MouseButton button, float x, float y) {
 }
 
 void TilesetWindow::marker_clicked() {
-    lock_hover_color(context_.editor, context_.state, context_.sound);
+    model_->lock_hover_color();
     show_locked_colour();
 }
 
 void TilesetWindow::masking_clicked() {
-    context_.sound.play_cue("left.wav");
-    if (!model_.start_colour_picking()) return;
+    if (!model_->masking_clicked()) return;
     set_window_height(kTilesetWindowPickingHeight);
     marker_->show();
     marker_->raise();
@@ -484,10 +423,9 @@ void TilesetWindow::masking_clicked() {
 }
 
 void TilesetWindow::done_clicked() {
-    context_.sound.play_cue("left.wav");
+    model_->done_clicked();
     set_window_height(kTilesetWindowHeight);
     marker_->hide();
-    model_.finish_colour_picking();
     unsetCursor();
     quit_->setEnabled(true);
     masking_->setEnabled(true);
@@ -495,36 +433,36 @@ void TilesetWindow::done_clicked() {
     set_button_colour(done_, colors::pink);
 }
 
-void TilesetWindow::blink_tick() { set_button_colour(done_, model_.blink()); }
+void TilesetWindow::blink_tick() { set_button_colour(done_, model_->blink()); }
 
 void TilesetWindow::crop_released() {
-    context_.sound.play_cue("right.wav");
+    model_->title_button_released();
     crop_->hide();
     expand_->show();
     set_window_height(kTilesetWindowCollapsedHeight);
 }
 
 void TilesetWindow::expand_released() {
-    context_.sound.play_cue("right.wav");
+    model_->title_button_released();
     expand_->hide();
     crop_->show();
     set_window_height(kTilesetWindowHeight);
 }
 
 void TilesetWindow::quit_released() {
-    context_.sound.play_cue("assign.wav");
+    model_->quit_released();
     emit closeRequested();  // last: the owner may delete the window
 }
 
 void TilesetWindow::presets_clicked() {
-    model_.presets_visible = !model_.presets_visible;
-    presets_->setVisible(model_.presets_visible);
+    model_->presets_visible = !model_->presets_visible;
+    presets_->setVisible(model_->presets_visible);
     presets_->raise();
 }
 
 void TilesetWindow::preset_clicked(int index) {
-    change_bars([&] { model_.apply_preset(index); });
-    presets_->setVisible(model_.presets_visible);
+    change_bars([&] { model_->apply_preset(index); });
+    presets_->setVisible(model_->presets_visible);
 }
 
 // ---- Moving and closing ---------------------------------------------------------------

@@ -1,20 +1,15 @@
 #pragma once
 // Mapsform, the tile-set window: one slot's bitmap with the selection square over it, the
-// bars that set the tile geometry, and the transparency-colour row. It shows and drives a
-// TilesetWindowModel; a fresh window (and model) is made at every opening.
+// bars that set the tile geometry, and the transparency-colour row. It shows and drives the
+// TilesetWindowModel the editor opened; a fresh window (and model) is made at every opening.
 
 #include <QWidget>
 #include <functional>
-#include <string>
+#include <memory>
 
-#include "board/editor_state.h"
-#include "core/event_loop_port.h"
 #include "core/mouse_button.h"
-#include "core/sound_cues.h"
-#include "core/surface.h"
+#include "core/timer_port.h"
 #include "tiles/pick_tile.h"
-#include "tiles/tile_slot.h"
-#include "tiles/tileset_slot.h"
 #include "tiles/tileset_window_model.h"
 
 class QCheckBox;
@@ -22,7 +17,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class QTimer;
 
 namespace vellumar {
 
@@ -31,31 +25,17 @@ class SelectionSquare;
 class SurfaceView;
 class TitleButton;
 
-struct TilesetWindowContext {
-    EditorState& editor;
-    TileSlots& tile_slots;  // not "slots": that word is a Qt keyword
-    TilesetSlots& tileset_slots;
-    TilesetWindowState& state;
-    SoundCues& sound;
-    EventLoopPort& loop;
-    std::string app_root;  // the program folder; bitmaps are tileset_path(app_root, slot)
-};
-
 class TilesetWindow : public QWidget {
     Q_OBJECT
 public:
-    // Opens slot `index` (0..3), or slot 0's bitmap without taking the slot (4). Closing an
-    // older window is the caller's job. The window stays hidden when the bitmap does not
-    // load; the restore step is scheduled either way.
-    TilesetWindow(const TilesetWindowContext& context, int index, QWidget* parent = nullptr);
+    // Shows the opened model: hidden when its bitmap did not load. The restore step is
+    // scheduled on `timers` either way. The window keeps the model for as long as it lives.
+    TilesetWindow(std::shared_ptr<TilesetWindowModel> model, TimerPort& timers,
+                  QWidget* parent = nullptr);
     ~TilesetWindow() override;
 
-    bool loaded() const { return loaded_; }
-    // Remembers the bars and "Hold Proportions" in the open slot, as the window closes: the
-    // caller commits the board before and deletes the window after. A restore step that has
-    // not run yet never runs, and the slot then keeps what it remembered.
-    void store_into_open_slot();
-    TilesetWindowModel& model() { return model_; }
+    bool loaded() const { return model_->loaded(); }
+    TilesetWindowModel& model() { return *model_; }
     // The scheduled restore step, at once; it runs only once per window.
     void run_restore_step_now();
 
@@ -83,7 +63,7 @@ private:
     void build_colour_row(QWidget* panel);
     void build_presets();
     QLabel* add_label(QWidget* parent, const char* name, const QString& text, QRect geometry);
-    void open(int index);
+    void show_opened();
 
     // Runs a change of the bars through the model and shows its outcome.
     void change_bars(const std::function<void()>& change);
@@ -111,12 +91,10 @@ private:
     void place_bitmap();
     void set_window_height(int height);
 
-    TilesetWindowContext context_;
-    TilesetWindowModel model_;
-    Surface bitmap_;
-    bool loaded_ = false;
-    bool restored_ = false;
-    int bitmap_left_ = 0;  // in window pixels
+    std::shared_ptr<TilesetWindowModel> model_;
+    std::unique_ptr<Timer> restore_timer_;
+    std::unique_ptr<Timer> blink_timer_;  // TCChage
+    int bitmap_left_ = 0;                 // in window pixels
     int bitmap_top_;
 
     QLabel* title_ = nullptr;
@@ -145,7 +123,6 @@ private:
     QLabel* hover_swatch_ = nullptr;
     QLabel* locked_swatch_ = nullptr;
     QPushButton* done_ = nullptr;
-    QTimer* blink_timer_ = nullptr;
 };
 
 }  // namespace vellumar

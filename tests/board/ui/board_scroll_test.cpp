@@ -54,7 +54,7 @@ protected:
     void open(const std::string& path) {
         dialogs.file_answers = {path};
         click(find<ImageButton>("imgOpen"));
-        ASSERT_EQ(window->board().map.width(), window->board().mapstore.width());
+        ASSERT_EQ(window->editor().board().map.width(), window->editor().board().mapstore.width());
     }
 
     // Where the board's corner lies in the window: the view shows the board from its origin.
@@ -95,8 +95,8 @@ TEST_P(BoardScroll, TheFarCornerOfALargeMapCanBeScrolledIntoView) {
     const std::string big = dir.file("MyMaps/big.bmp");
     write_black_bitmap(big, 8192, 4096);
     open(big);
-    ASSERT_EQ(window->board().map.width(), 8192);
-    ASSERT_EQ(window->board().map.get_pixel(8191, 4095), colors::white);
+    ASSERT_EQ(window->editor().board().map.width(), 8192);
+    ASSERT_EQ(window->editor().board().map.get_pixel(8191, 4095), colors::white);
     const QPoint corner(8191, 4095);
     EXPECT_FALSE(shows(corner));
     h->setValue(h->maximum());

@@ -18,8 +18,8 @@ class BoardTest : public testing::MainWindowFixture {
 protected:
     void SetUp() override {
         load();
-        window->tile_slots().left.store.set_back_color(colors::red);
-        window->tile_slots().right.store.set_back_color(colors::blue);
+        window->editor().tile_slots().left.store.set_back_color(colors::red);
+        window->editor().tile_slots().right.store.set_back_color(colors::blue);
     }
     QWidget* map() { return window->board_view(); }
     void press(Qt::MouseButton button, QPoint at) { QTest::mouseClick(map(), button, {}, at); }
@@ -27,10 +27,10 @@ protected:
 
 TEST_F(BoardTest, PressStampsAndTheTimerCommits) {
     press(Qt::LeftButton, {100, 50});
-    const Board& b = window->board();
+    const Board& b = window->editor().board();
     EXPECT_EQ(b.mapstore.get_pixel(96, 48), colors::red);
     EXPECT_EQ(b.map.get_pixel(96, 48), colors::red);
-    EXPECT_TRUE(window->state().dirty);
+    EXPECT_TRUE(window->editor().state().dirty);
     let_board_refresh();
     EXPECT_EQ(b.map.picture().at(96, 48), colors::red);
     EXPECT_EQ(cue.cue_names().back(), "paste.wav");
@@ -40,7 +40,7 @@ TEST_F(BoardTest, FocusCursorShowsTheNextStampWithoutTouchingTheBoard) {
     QTest::mouseMove(map(), {100, 50});
     FocusCursor* cursor = window->focus_cursor();
     EXPECT_EQ(cursor->geometry(), QRect(96, 48, 48, 48));
-    EXPECT_EQ(window->board().map.get_pixel(96, 48), colors::black);
+    EXPECT_EQ(window->editor().board().map.get_pixel(96, 48), colors::black);
     EXPECT_EQ(cursor->color(), colors::red);
     // On screen: a red two-pixel ring around the black board of the cell.
     QCoreApplication::processEvents();
@@ -57,7 +57,7 @@ TEST_F(BoardTest, FocusCursorShowsTheNextStampWithoutTouchingTheBoard) {
 // ring was and where it goes, not the board under both of its tile-sized rectangles.
 TEST_F(BoardTest, PointerMovesRepaintOnlyTheFocusCursorsRings) {
     click(find<ClickLabel>("lblSnapMode"));
-    ASSERT_FALSE(window->state().snap_on);
+    ASSERT_FALSE(window->editor().state().snap_on);
     testing::move_over(map(), {100, 50});
     QCoreApplication::processEvents();
     testing::RepaintLog painted(map());
@@ -73,25 +73,27 @@ TEST_F(BoardTest, UndoAndRedoKeysWorkOnlyWithTheBoardFocused) {
     let_board_refresh();
     find("HScroll1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::red);  // not the board's key
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(0, 0),
+              colors::red);  // not the board's key
     map()->setFocus();
     QTest::keyClick(map(), Qt::Key_F2);
-    EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::black);
-    EXPECT_EQ(window->board().map.get_pixel(0, 0), colors::black);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(0, 0), colors::black);
+    EXPECT_EQ(window->editor().board().map.get_pixel(0, 0), colors::black);
     QTest::keyClick(map(), Qt::Key_F3);
-    EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::red);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(0, 0), colors::red);
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"paste.wav", "right.wav", "right.wav"}));
 }
 
 TEST_F(BoardTest, UndoLabelUsesTheRingOfTheEditMode) {
     press(Qt::LeftButton, {1, 1});  // (0, 0) would mean the middle
-    window->state().edit_mode = EditMode::Paint;
+    window->editor().state().edit_mode = EditMode::Paint;
     click(find("cmdUndo"));
-    EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::red);  // the paint ring is empty
-    EXPECT_EQ(window->state().tile_undo_count, 1);
-    window->state().edit_mode = EditMode::TileSet;
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(0, 0),
+              colors::red);  // the paint ring is empty
+    EXPECT_EQ(window->editor().tile_ring().count(), 1);
+    window->editor().state().edit_mode = EditMode::TileSet;
     click(find("cmdUndo"));
-    EXPECT_EQ(window->board().mapstore.get_pixel(0, 0), colors::black);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(0, 0), colors::black);
 }
 
 TEST_F(BoardTest, DeleteAndSnapSwitches) {
@@ -100,7 +102,7 @@ TEST_F(BoardTest, DeleteAndSnapSwitches) {
     EXPECT_EQ(del->text(), "Delete Mode ON");
     EXPECT_EQ(del->back_color(), colors::red);
     press(Qt::RightButton, {100, 50});
-    EXPECT_EQ(window->board().mapstore.get_pixel(96, 48), colors::black);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(96, 48), colors::black);
     EXPECT_EQ(cue.cue_names().back(), "right.wav");
     click(del);
     EXPECT_EQ(del->text(), "Delete Mode OFF");
@@ -108,10 +110,10 @@ TEST_F(BoardTest, DeleteAndSnapSwitches) {
     auto* snap = find<ClickLabel>("lblSnapMode");
     click(snap);
     EXPECT_EQ(snap->text(), "Snap to Grid OFF");
-    EXPECT_FALSE(window->state().snap_on);
+    EXPECT_FALSE(window->editor().state().snap_on);
     press(Qt::LeftButton, {100, 50});
-    EXPECT_EQ(window->board().mapstore.get_pixel(100, 50), colors::red);
-    EXPECT_EQ(window->board().mapstore.get_pixel(99, 50), colors::black);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(100, 50), colors::red);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(99, 50), colors::black);
     click(snap);
     EXPECT_EQ(snap->text(), "Snap to Grid ON");
     EXPECT_EQ(cue.cue_names().back(), "preview.wav");
@@ -121,21 +123,22 @@ TEST_F(BoardTest, SnapValueBox) {
     for (const char* answer : {"0", "501", "word", ""}) {
         dialogs.input_answers = {answer};
         click(find<QPushButton>("cmdSnapNum"));
-        EXPECT_EQ(window->state().snap_width, 48) << answer;
-        EXPECT_EQ(window->state().snap_height, "48");
+        EXPECT_EQ(window->editor().state().snap_width, 48) << answer;
+        EXPECT_EQ(window->editor().state().snap_height, "48");
     }
     EXPECT_EQ(dialogs.input_titles.back(), "Set Snapgrid Value");
     dialogs.input_answers = {"32"};
     click(find<QPushButton>("cmdSnapNum"));
-    EXPECT_EQ(window->state().snap_width, 32);
-    EXPECT_EQ(window->state().snap_height, "32");
+    EXPECT_EQ(window->editor().state().snap_width, 32);
+    EXPECT_EQ(window->editor().state().snap_height, "32");
 }
 
 TEST_F(BoardTest, ReleaseMarksTheBoardDirtyInEitherMode) {
-    window->state().edit_mode = EditMode::Paint;
+    window->editor().state().edit_mode = EditMode::Paint;
     press(Qt::LeftButton, {10, 10});
-    EXPECT_TRUE(window->state().dirty);
-    EXPECT_EQ(window->board().mapstore.get_pixel(10, 10), colors::black);  // no stamp in Paint
+    EXPECT_TRUE(window->editor().state().dirty);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(10, 10),
+              colors::black);  // no stamp in Paint
 }
 
 TEST_F(BoardTest, UndoLabelsTurnWhiteUnderThePointerAndPinkOverTheBoard) {

@@ -21,7 +21,7 @@ protected:
             std::filesystem::copy_file(std::string(VELLUMAR_APP_DIR) + "/Flash/intro.swf",
                                        dir.file("Flash/intro.swf"));
         }
-        application = std::make_unique<Application>(app, Ports{dialogs, cue, music, loop});
+        application = std::make_unique<Application>(app, Ports{dialogs, cue, music, loop, *timers});
     }
 };
 
@@ -29,7 +29,7 @@ TEST_F(SplashTest, MainWindowLoadsHiddenWithItsBoardBeforeTheSplashShows) {
     start(true);
     EXPECT_TRUE(application->splash().isVisible());
     EXPECT_FALSE(application->main_window().isVisible());
-    EXPECT_EQ(application->main_window().board().mapstore.width(), 1924);
+    EXPECT_EQ(application->main_window().editor().board().mapstore.width(), 1924);
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"start.wav"}));
     EXPECT_FALSE(music.played.empty());
 }
@@ -52,7 +52,7 @@ TEST_F(SplashTest, KeyPressHandsOverAtOnceEvenWithoutAMovie) {
     QTest::keyClick(&application->splash(), Qt::Key_Space);
     EXPECT_FALSE(application->splash().isVisible());
     EXPECT_TRUE(application->main_window().isVisible());
-    EXPECT_EQ(application->main_window().board().map.get_pixel(100, 100), colors::black);
+    EXPECT_EQ(application->main_window().editor().board().map.get_pixel(100, 100), colors::black);
 }
 
 TEST_F(SplashTest, ClosingTheSplashHandsOverAsAKeyDoes) {

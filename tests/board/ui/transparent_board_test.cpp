@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         load();
         // A red tile with black corners in the left slot, as a pick leaves it.
-        TileSlot& left = window->tile_slots().left;
+        TileSlot& left = window->editor().tile_slots().left;
         std::vector<ColorRef> pixels;
         for (int y = 0; y < 48; ++y) {
             for (int x = 0; x < 48; ++x) {
@@ -41,12 +41,12 @@ TEST_F(TransparentBoardTest, LabelsSwitchTheModeWithTheirColours) {
     EXPECT_EQ(opaque()->back_color(), colors::cyan);
     EXPECT_EQ(transparent()->back_color(), colors::pink);
     click(transparent());
-    EXPECT_EQ(window->state().layer_mode, LayerMode::Transparent);
+    EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Transparent);
     EXPECT_EQ(opaque()->back_color(), colors::pink);
     EXPECT_EQ(transparent()->back_color(), colors::cyan);
-    EXPECT_EQ(window->tile_slots().left.mask.get_pixel(0, 0), colors::white);
+    EXPECT_EQ(window->editor().tile_slots().left.mask.get_pixel(0, 0), colors::white);
     click(opaque());
-    EXPECT_EQ(window->state().layer_mode, LayerMode::Opaque);
+    EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Opaque);
     EXPECT_EQ(opaque()->back_color(), colors::cyan);
     EXPECT_EQ(transparent()->back_color(), colors::pink);
     EXPECT_EQ(cue.cue_names().back(), "preview.wav");
@@ -58,7 +58,7 @@ TEST_F(TransparentBoardTest, F5TwiceBuildsOnceAndF4ThenF5BuildsAgain) {
     key(Qt::Key_F5);
     EXPECT_EQ(loop.yields, 2 * kOneBuild);
     key(Qt::Key_F4);
-    EXPECT_EQ(window->state().layer_mode, LayerMode::Opaque);
+    EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Opaque);
     key(Qt::Key_F5);
     EXPECT_EQ(loop.yields, 4 * kOneBuild);
     EXPECT_FALSE(loop.busy);
@@ -67,14 +67,14 @@ TEST_F(TransparentBoardTest, F5TwiceBuildsOnceAndF4ThenF5BuildsAgain) {
 TEST_F(TransparentBoardTest, KeysWorkOnlyWhileTheBoardHasTheFocus) {
     find("HScroll1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-    EXPECT_EQ(window->state().layer_mode, LayerMode::Opaque);
+    EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Opaque);
     EXPECT_EQ(loop.yields, 0);
 }
 
 TEST_F(TransparentBoardTest, EscapeStopsTheBuildsAndTheModeStaysTransparent) {
     loop.escape_after = 10;
     key(Qt::Key_F5);
-    EXPECT_EQ(window->state().layer_mode, LayerMode::Transparent);
+    EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Transparent);
     EXPECT_EQ(loop.yields, 11);
     EXPECT_EQ(cue.cue_names(), std::vector<std::string>{"preview.wav"});  // no flips
     EXPECT_EQ(transparent()->back_color(), colors::cyan);
@@ -82,18 +82,18 @@ TEST_F(TransparentBoardTest, EscapeStopsTheBuildsAndTheModeStaysTransparent) {
 
 TEST_F(TransparentBoardTest, TransparentStampLetsTheBoardShowThroughTheCorners) {
     const Picture white = Picture::filled(kBoardWidth, kBoardHeight, colors::white);
-    window->board().map.set_picture(white);
-    window->board().mapstore.set_picture(white);
+    window->editor().board().map.set_picture(white);
+    window->editor().board().mapstore.set_picture(white);
     key(Qt::Key_F5);
     QTest::mouseClick(map(), Qt::LeftButton, {}, {100, 50});  // corner (96, 48)
-    for (const Surface* s : {&window->board().mapstore, &window->board().map}) {
+    for (const Surface* s : {&window->editor().board().mapstore, &window->editor().board().map}) {
         EXPECT_EQ(s->get_pixel(96, 48), colors::white);
         EXPECT_EQ(s->get_pixel(120, 70), colors::red);
         EXPECT_EQ(s->get_pixel(143, 95), colors::white);
     }
     let_board_refresh();
-    EXPECT_EQ(window->board().map.picture().at(120, 70), colors::red);
-    EXPECT_EQ(window->state().tile_undo_count, 1);
+    EXPECT_EQ(window->editor().board().map.picture().at(120, 70), colors::red);
+    EXPECT_EQ(window->editor().tile_ring().count(), 1);
 }
 
 TEST_F(TransparentBoardTest, OnlyTheOtherModesButtonLightsUpUnderThePointer) {
@@ -113,14 +113,14 @@ TEST_F(TransparentBoardTest, OnlyTheOtherModesButtonLightsUpUnderThePointer) {
 }
 
 TEST_F(TransparentBoardTest, SwitchingOnDropsTheCurrentSlotsFilter) {
-    TileSlot& left = window->tile_slots().left;
+    TileSlot& left = window->editor().tile_slots().left;
     left.store.set_pixel(20, 20, colors::green);
-    window->tile_slots().right.store.set_pixel(20, 20, colors::green);
+    window->editor().tile_slots().right.store.set_pixel(20, 20, colors::green);
     QTest::mouseClick(find("leftclick"), Qt::RightButton);  // current_slot Left
     key(Qt::Key_F5);
     EXPECT_EQ(left.store.get_pixel(20, 20), colors::red);
     EXPECT_EQ(left.display.get_pixel(20, 20), colors::red);
-    EXPECT_EQ(window->tile_slots().right.store.get_pixel(20, 20), colors::green);
+    EXPECT_EQ(window->editor().tile_slots().right.store.get_pixel(20, 20), colors::green);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ class MapCheckWindow : public testing::MainWindowFixture {
 protected:
     void SetUp() override {
         load();
-        window->tile_slots().left.store.set_back_color(colors::red);
-        window->tile_slots().right.store.set_back_color(colors::blue);
+        window->editor().tile_slots().left.store.set_back_color(colors::red);
+        window->editor().tile_slots().right.store.set_back_color(colors::blue);
     }
     QLabel* label() { return find<QLabel>("lblMapCheck"); }
     // The label once the pending count has run.
@@ -58,9 +58,9 @@ protected:
         click(find<ImageButton>("imgOpen"));
     }
     void put_on_board(const Picture& picture) {
-        window->board().mapstore.set_picture(picture);
-        window->board().map.set_picture(picture);
-        window->show_board_changes();
+        window->editor().board().mapstore.set_picture(picture);
+        window->editor().board().map.set_picture(picture);
+        window->board_changed();
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(MapCheckWindow, CountsOnlyWhenTheCommittedBoardChanged) {
     board_release({200, 100});
     let_board_refresh();
     EXPECT_EQ(check_text(), "1 colour: perfect | exports 1920 x 696");
-    window->show_board_changes();  // as after the refresh tick or an unchanged board
+    window->board_changed();  // as after the refresh tick or an unchanged board
     EXPECT_FALSE(bar->update_pending());
 }
 
@@ -155,10 +155,12 @@ TEST_F(MapCheckWindow, FitsTheTopBarAndKeepsItsPlaceAsTheCountChanges) {
 TEST_F(MapCheckWindow, ExportWritesAPalettePngAndChangesNothing) {
     stamp(Qt::LeftButton, {100, 50});
     stamp(Qt::RightButton, {300, 50});
-    window->state().dirty = true;
-    const EditorState before = window->state();
-    const Picture board = window->board().mapstore.snapshot();
-    const Picture shown = window->board().map.snapshot();
+    window->editor().state().dirty = true;
+    const EditorState before = window->editor().state();
+    const int undo_count = window->editor().tile_ring().count(),
+              undo_next = window->editor().tile_ring().next();
+    const Picture board = window->editor().board().mapstore.snapshot();
+    const Picture shown = window->editor().board().map.snapshot();
     const std::string first = dir.file("MyMaps/first.png"), second = dir.file("MyMaps/second.png");
     dialogs.file_answers = {first, second};
 
@@ -182,14 +184,14 @@ TEST_F(MapCheckWindow, ExportWritesAPalettePngAndChangesNothing) {
         EXPECT_EQ(image.pixel(288, 48), qRgb(0, 0, 255));
         EXPECT_EQ(image.pixelIndex(0, 0), 0);
     }
-    EXPECT_TRUE(window->board().mapstore.snapshot().same_pixels(board));
-    EXPECT_TRUE(window->board().map.snapshot().same_pixels(shown));
-    EXPECT_TRUE(window->state().dirty);
-    EXPECT_EQ(window->state().tile_undo_count, before.tile_undo_count);
-    EXPECT_EQ(window->state().tile_undo_next, before.tile_undo_next);
+    EXPECT_TRUE(window->editor().board().mapstore.snapshot().same_pixels(board));
+    EXPECT_TRUE(window->editor().board().map.snapshot().same_pixels(shown));
+    EXPECT_TRUE(window->editor().state().dirty);
+    EXPECT_EQ(window->editor().tile_ring().count(), undo_count);
+    EXPECT_EQ(window->editor().tile_ring().next(), undo_next);
     QTest::keyClick(window->board_view(), Qt::Key_F2);  // the history is as it was
-    EXPECT_EQ(window->board().mapstore.get_pixel(288, 48), colors::black);
-    EXPECT_EQ(window->board().mapstore.get_pixel(96, 48), colors::red);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(288, 48), colors::black);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(96, 48), colors::red);
 }
 
 TEST_F(MapCheckWindow, ASmallBoardIsRefusedBeforeTheDialog) {
@@ -210,7 +212,7 @@ TEST_F(MapCheckWindow, OpenReadsAnExportedColourMapBack) {
     const GameMap exported = build_game_map(original);
 
     open(dir.file("MyMaps/game.png"));
-    const Board& b = window->board();
+    const Board& b = window->editor().board();
     ASSERT_EQ(b.mapstore.width(), 1920);
     ASSERT_EQ(b.mapstore.height(), 696);
     int wrong = 0;
@@ -234,12 +236,12 @@ TEST_F(MapCheckWindow, OpenReadsTrueColourPngFiles) {
     }
     ASSERT_TRUE(image.save(QString::fromStdString(dir.file("MyMaps/true.png")), "PNG"));
     open(dir.file("MyMaps/true.png"));
-    const Surface& mapstore = window->board().mapstore;
+    const Surface& mapstore = window->editor().board().mapstore;
     ASSERT_EQ(mapstore.width(), 64);
     EXPECT_EQ(mapstore.get_pixel(3, 7), colors::black);
     EXPECT_EQ(mapstore.get_pixel(8, 7), colours.at(8, 7));
     EXPECT_EQ(mapstore.get_pixel(63, 39), colours.at(63, 39));
-    EXPECT_EQ(window->state().edit_mode, EditMode::TileSet);
+    EXPECT_EQ(window->editor().state().edit_mode, EditMode::TileSet);
 }
 
 TEST_F(MapCheckWindow, OpenKeepsItsLimitsAndSilenceForPngFiles) {
@@ -250,13 +252,13 @@ TEST_F(MapCheckWindow, OpenKeepsItsLimitsAndSilenceForPngFiles) {
     open(dir.file("MyMaps/wide.png"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("40000"), std::string::npos);
-    EXPECT_EQ(window->board().map.width(), 1924);
+    EXPECT_EQ(window->editor().board().map.width(), 1924);
 
     std::ofstream(dir.file("MyMaps/broken.png"), std::ios::binary)
         << "\x89PNG\r\n\x1a\n and then nothing a PNG holds";
     open(dir.file("MyMaps/broken.png"));
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(window->board().map.width(), 1924);
+    EXPECT_EQ(window->editor().board().map.width(), 1924);
 }
 
 }  // namespace

@@ -18,35 +18,36 @@ using MapFilesWindow = testing::MainWindowFixture;
 TEST_F(MapFilesWindow, OpenPutsTheBitmapOnTheBoardAndReturnsToTileSetMode) {
     save_bmp(testing::noise(100, 100, 9), dir.file("MyMaps/small.bmp"));
     load();
-    window->state().edit_mode = EditMode::Paint;
-    window->state().dirty = false;
+    window->editor().state().edit_mode = EditMode::Paint;
+    window->editor().state().dirty = false;
     find<QCheckBox>("Check1")->click();  // focus cursor off
     dialogs.file_answers = {dir.file("MyMaps/small.bmp")};
     click(find<ImageButton>("imgOpen"));
     ASSERT_EQ(dialogs.file_requests.size(), 1u);
     EXPECT_EQ(dialogs.file_requests[0].title, "Open Map");
     EXPECT_EQ(dialogs.file_requests[0].initial_folder, app.my_maps());
-    const Board& b = window->board();
+    const Board& b = window->editor().board();
     EXPECT_EQ(b.map.width(), 100);
     EXPECT_EQ(b.mapstore.height(), 100);
     EXPECT_TRUE(b.mapstore.snapshot().same_pixels(testing::noise(100, 100, 9)));
-    EXPECT_EQ(window->state().edit_mode, EditMode::TileSet);
-    EXPECT_FALSE(window->state().dirty);    // opening leaves it as it was
-    EXPECT_TRUE(dialogs.messages.empty());  // nothing unsaved, nothing asked
+    EXPECT_EQ(window->editor().state().edit_mode, EditMode::TileSet);
+    EXPECT_FALSE(window->editor().state().dirty);  // opening leaves it as it was
+    EXPECT_TRUE(dialogs.messages.empty());         // nothing unsaved, nothing asked
     EXPECT_TRUE(window->focus_cursor_visible());
     EXPECT_EQ(cue.cue_names().back(), "open.wav");
 }
 
 TEST_F(MapFilesWindow, CancelledOrUnreadableOpenChangesNothingButPlaysTheCue) {
     load();
-    window->board().mapstore.set_pixel(3, 3, colors::green);
-    window->board().map.set_pixel(4, 4, colors::red);  // temporary drawing on Map
+    window->editor().board().mapstore.set_pixel(3, 3, colors::green);
+    window->editor().board().map.set_pixel(4, 4, colors::red);  // temporary drawing on Map
     std::ofstream(dir.file("MyMaps/broken.bmp")) << "BM but nothing else";
     dialogs.file_answers = {std::nullopt, dir.file("MyMaps/broken.bmp")};
     for (int i = 0; i < 2; ++i) click(find<ImageButton>("imgOpen"));
-    EXPECT_EQ(window->board().mapstore.get_pixel(3, 3), colors::green);
-    EXPECT_EQ(window->board().map.get_pixel(4, 4), colors::black);  // refreshed from Mapstore
-    EXPECT_EQ(window->board().map.width(), 1924);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(3, 3), colors::green);
+    EXPECT_EQ(window->editor().board().map.get_pixel(4, 4),
+              colors::black);  // refreshed from Mapstore
+    EXPECT_EQ(window->editor().board().map.width(), 1924);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"open.wav", "open.wav"}));
 }
@@ -73,8 +74,8 @@ TEST_F(MapFilesWindow, OpenAsksFirstWhetherToSaveUnsavedChanges) {
         dialogs = testing::FakeDialogs();
         cue.played.clear();
         load();
-        window->board().mapstore.set_pixel(5, 5, colors::yellow);
-        window->state().dirty = true;
+        window->editor().board().mapstore.set_pixel(5, 5, colors::yellow);
+        window->editor().state().dirty = true;
         dialogs.message_answers = {c.answer};
         dialogs.file_answers = c.files;
         click(find<ImageButton>("imgOpen"));
@@ -95,12 +96,12 @@ TEST_F(MapFilesWindow, OpenAsksFirstWhetherToSaveUnsavedChanges) {
         if (c.saved) {
             EXPECT_EQ(load_bmp(mine).at(5, 5), colors::yellow);
         }
-        const Board& b = window->board();
+        const Board& b = window->editor().board();
         EXPECT_EQ(b.mapstore.width(), c.opened ? 100 : 1924) << c.name;
         if (!c.opened) {
             EXPECT_EQ(b.mapstore.get_pixel(5, 5), colors::yellow) << c.name;
         }
-        EXPECT_EQ(window->state().dirty, !c.saved) << c.name;
+        EXPECT_EQ(window->editor().state().dirty, !c.saved) << c.name;
         // Open's own cue, once, after the last dialog, whatever was chosen.
         EXPECT_EQ(cue.cue_names(), std::vector<std::string>{"open.wav"}) << c.name;
     }
@@ -118,18 +119,18 @@ TEST_F(MapFilesWindow, TooLargeBitmapIsRefusedWithAMessage) {
     click(find<ImageButton>("imgOpen"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("40000"), std::string::npos);
-    EXPECT_EQ(window->board().map.width(), 1924);
+    EXPECT_EQ(window->editor().board().map.width(), 1924);
 }
 
 TEST_F(MapFilesWindow, SaveClearsDirtySoQuittingAsksNothing) {
     load();
-    window->state().dirty = true;
-    window->board().mapstore.set_pixel(7, 7, colors::cyan);
+    window->editor().state().dirty = true;
+    window->editor().board().mapstore.set_pixel(7, 7, colors::cyan);
     dialogs.file_answers = {dir.file("MyMaps/saved.bmp")};
     click(find<ImageButton>("imgSave"));
     EXPECT_EQ(dialogs.file_requests[0].title, "Save Map");
     EXPECT_EQ(dialogs.file_requests[0].default_extension, ".bmp");
-    EXPECT_FALSE(window->state().dirty);
+    EXPECT_FALSE(window->editor().state().dirty);
     EXPECT_EQ(load_bmp(dir.file("MyMaps/saved.bmp")).at(7, 7), colors::cyan);
     EXPECT_EQ(cue.cue_names().back(), "save.wav");
     window->close();
@@ -139,9 +140,9 @@ TEST_F(MapFilesWindow, SaveClearsDirtySoQuittingAsksNothing) {
 
 TEST_F(MapFilesWindow, CancelledSaveKeepsDirty) {
     load();
-    window->state().dirty = true;
+    window->editor().state().dirty = true;
     click(find<ImageButton>("imgSave"));
-    EXPECT_TRUE(window->state().dirty);
+    EXPECT_TRUE(window->editor().state().dirty);
     EXPECT_EQ(cue.cue_names().back(), "save.wav");
 }
 
@@ -155,8 +156,8 @@ TEST_F(MapFilesWindow, SaveAsksBeforeReplacingAnyFileButTheMapsOwn) {
     dialogs.file_answers = {mine};
     click(find<ImageButton>("imgOpen"));
     auto change_the_board = [&] {
-        window->board().mapstore.set_pixel(1, 1, colors::cyan);
-        window->state().dirty = true;
+        window->editor().board().mapstore.set_pixel(1, 1, colors::cyan);
+        window->editor().state().dirty = true;
     };
 
     change_the_board();
@@ -164,7 +165,7 @@ TEST_F(MapFilesWindow, SaveAsksBeforeReplacingAnyFileButTheMapsOwn) {
     click(find<ImageButton>("imgSave"));  // over the file it was opened from
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(load_bmp(mine).at(1, 1), colors::cyan);
-    EXPECT_FALSE(window->state().dirty);
+    EXPECT_FALSE(window->editor().state().dirty);
 
     change_the_board();
     dialogs.file_answers = {theirs};
@@ -173,7 +174,7 @@ TEST_F(MapFilesWindow, SaveAsksBeforeReplacingAnyFileButTheMapsOwn) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "theirs.bmp already exists. Do you want to replace it?");
     EXPECT_TRUE(load_bmp(theirs).same_pixels(their_map));
-    EXPECT_TRUE(window->state().dirty);
+    EXPECT_TRUE(window->editor().state().dirty);
     EXPECT_EQ(cue.cue_names().back(), "save.wav");
 
     // A new board has no file: saving it over the map opened before is asked too.
@@ -192,7 +193,7 @@ TEST_F(MapFilesWindow, PreviewShowsTheBoardAtHalfSizeInPlaceOfTheMainWindow) {
     load();
     dialogs.file_answers = {dir.file("MyMaps/small.bmp")};
     click(find<ImageButton>("imgOpen"));
-    window->board().map.set_pixel(1, 1, colors::red);
+    window->editor().board().map.set_pixel(1, 1, colors::red);
     click(find<ImageButton>("imgpreview"));
     PreviewWindow* preview = window->preview_window();
     ASSERT_NE(preview, nullptr);
@@ -203,7 +204,8 @@ TEST_F(MapFilesWindow, PreviewShowsTheBoardAtHalfSizeInPlaceOfTheMainWindow) {
     EXPECT_EQ(cue.cue_names().back(), "preview.wav");
     preview->close();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->board().map.get_pixel(1, 1), window->board().mapstore.get_pixel(1, 1));
+    EXPECT_EQ(window->editor().board().map.get_pixel(1, 1),
+              window->editor().board().mapstore.get_pixel(1, 1));
 }
 
 }  // namespace

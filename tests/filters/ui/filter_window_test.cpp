@@ -27,7 +27,7 @@ protected:
     QWidget* display(SlotSide side) {
         return find(side == SlotSide::Left ? "leftclick" : "rightclick");
     }
-    TileSlot& slot(SlotSide side) { return window->tile_slots().slot(side); }
+    TileSlot& slot(SlotSide side) { return window->editor().tile_slots().slot(side); }
 
     // Both slots as a pick leaves them, each with its own tile and mask.
     void pick_noise() {
@@ -143,7 +143,7 @@ TEST_F(FilterWindowTest, ColorizeAsksTheChooserAndACancelLeavesTheTile) {
         same(slot(SlotSide::Right).store, testing::filtered("Colorize", "0x6400C8", before)));
     // The editor's one chooser: it opens on black at first, then on the colour last accepted.
     EXPECT_EQ(dialogs.color_requests, (std::vector<ColorRef>{colors::black, colors::black}));
-    EXPECT_EQ(window->state().chooser_color, ColorRef(0x6400C8));
+    EXPECT_EQ(window->editor().state().chooser_color, ColorRef(0x6400C8));
     double_click("Colorize");
     EXPECT_EQ(dialogs.color_requests.back(), ColorRef(0x6400C8));
 }
@@ -155,11 +155,14 @@ TEST_F(FilterWindowTest, FiltersTouchNothingButTheCurrentSlotsStore) {
     QTest::mouseClick(map, Qt::LeftButton, {}, {1, 1});  // something on the board to undo
     let_board_refresh();
     QTest::mouseClick(display(SlotSide::Left), Qt::RightButton);
-    window->state().dirty = false;
-    const EditorState state = window->state();
-    const Picture map_before = window->board().map.snapshot();
-    const Picture mapstore_before = window->board().mapstore.snapshot();
-    const Picture undo_before = window->tile_ring().undo[0];
+    window->editor().state().dirty = false;
+    const EditorState state = window->editor().state();
+    const int tile_next = window->editor().tile_ring().next(),
+              tile_count = window->editor().tile_ring().count();
+    const int paint_count = window->editor().paint_ring().count();
+    const Picture map_before = window->editor().board().map.snapshot();
+    const Picture mapstore_before = window->editor().board().mapstore.snapshot();
+    const Picture undo_before = window->editor().tile_ring().undo_pictures()[0];
     const Picture store_before = slot(SlotSide::Left).store.snapshot();
     std::vector<Picture> untouched;
     auto others = [&] {
@@ -179,14 +182,14 @@ TEST_F(FilterWindowTest, FiltersTouchNothingButTheCurrentSlotsStore) {
     for (std::size_t i = 0; i < untouched.size(); ++i) {
         EXPECT_TRUE(others()[i]->snapshot().same_pixels(untouched[i])) << "surface " << i;
     }
-    EXPECT_TRUE(window->board().map.snapshot().same_pixels(map_before));
-    EXPECT_TRUE(window->board().mapstore.snapshot().same_pixels(mapstore_before));
-    EXPECT_TRUE(window->tile_ring().undo[0].same_pixels(undo_before));
-    const EditorState& after = window->state();
+    EXPECT_TRUE(window->editor().board().map.snapshot().same_pixels(map_before));
+    EXPECT_TRUE(window->editor().board().mapstore.snapshot().same_pixels(mapstore_before));
+    EXPECT_TRUE(window->editor().tile_ring().undo_pictures()[0].same_pixels(undo_before));
+    const EditorState& after = window->editor().state();
     EXPECT_FALSE(after.dirty);
-    EXPECT_EQ(after.tile_undo_next, state.tile_undo_next);
-    EXPECT_EQ(after.tile_undo_count, state.tile_undo_count);
-    EXPECT_EQ(after.paint_undo_count, state.paint_undo_count);
+    EXPECT_EQ(window->editor().tile_ring().next(), tile_next);
+    EXPECT_EQ(window->editor().tile_ring().count(), tile_count);
+    EXPECT_EQ(window->editor().paint_ring().count(), paint_count);
     EXPECT_EQ(after.current_slot, SlotSide::Left);
     EXPECT_EQ(after.open_custom_panel, state.open_custom_panel);
 }
@@ -236,7 +239,7 @@ TEST_F(FilterWindowTest, InvertStampRemoveStampThroughTheWindow) {
     QTest::mouseClick(map, Qt::RightButton, {}, {97, 49});  // the cell at (96, 48)
     let_board_refresh();
 
-    const Board& board = window->board();
+    const Board& board = window->editor().board();
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 48; ++x) {
             ASSERT_EQ(board.mapstore.get_pixel(48 + x, 48 + y), picked(x, y) ^ 0xFFFFFF)

@@ -17,16 +17,16 @@
 
 #include "core/ui/qt_colors.h"
 #include "paint/paint_options.h"
-#include "paint/paint_rig.h"
 #include "paint/ui/tool_icons.h"
+#include "support/painting_editor.h"
 
 namespace vellumar {
 namespace {
 
 class PaintPanelTest : public ::testing::Test {
 protected:
-    testing::PaintRig rig{Picture::filled(64, 48, colors::black)};
-    PaintPanel panel{rig.context, nullptr};
+    testing::PaintingEditor rig{Picture::filled(64, 48, colors::black)};
+    PaintPanel panel{rig.editor, nullptr};
 
     PaintPanelTest() {
         panel.fill_size_list();
@@ -198,28 +198,28 @@ TEST_F(PaintPanelTest, BrushOptionsAndTheSizeCombo) {
         QTest::keyClicks(QApplication::focusWidget(), c.keys);
         EXPECT_EQ(typed->text(), c.keys);
         for (int i = 0; i < 5; ++i) EXPECT_FALSE(option(i)->isChecked()) << c.keys << " " << i;
-        EXPECT_EQ(rig.editor.brush_size, c.size) << c.keys;
+        EXPECT_EQ(rig.state.brush_size, c.size) << c.keys;
         EXPECT_EQ(rig.board.map.draw_width(), c.width) << c.keys;
         EXPECT_EQ(rig.board.mapstore.draw_width(), c.width) << c.keys;
     }
     // Each key counts as it is released: "7" and then ".5" make 7.5, which draws 8 wide.
     typed->clear();
     QTest::keyClicks(QApplication::focusWidget(), "7");
-    EXPECT_EQ(rig.editor.brush_size, 7.0f);
+    EXPECT_EQ(rig.state.brush_size, 7.0f);
     QTest::keyClicks(QApplication::focusWidget(), ".5");
-    EXPECT_EQ(rig.editor.brush_size, 7.5f);
+    EXPECT_EQ(rig.state.brush_size, 7.5f);
     EXPECT_EQ(rig.board.map.draw_width(), 8);
     // Keys sent to the line edit itself count the same.
     typed->clear();
     QTest::keyClicks(typed, "12");
-    EXPECT_EQ(rig.editor.brush_size, 12.0f);
+    EXPECT_EQ(rig.state.brush_size, 12.0f);
 
     // A line of the list chosen; then the eraser is five wider and another tool is not.
     click(option(1));
     sizes->setCurrentIndex(2);
     emit sizes->activated(2);
     EXPECT_FALSE(option(1)->isChecked());
-    EXPECT_EQ(rig.editor.brush_size, 3.0f);
+    EXPECT_EQ(rig.state.brush_size, 3.0f);
     click(tool(15));
     EXPECT_EQ(rig.board.map.draw_width(), 8);
     click(tool(1));
@@ -250,11 +250,11 @@ TEST_F(PaintPanelTest, ColourBoxesShowTheChosenColourAndTheLastAcceptedOnCancel)
 
     rig.dialogs.color_answers = {rgb(10, 120, 250), std::nullopt, std::nullopt};
     click(left);
-    EXPECT_EQ(rig.editor.paint_color_left, rgb(10, 120, 250));
+    EXPECT_EQ(rig.state.paint_color_left, rgb(10, 120, 250));
     EXPECT_EQ(shown(left, middle), rgb(10, 120, 250));
     // Cancel: the box takes the colour last accepted, in either box.
     click(right, right_only);
-    EXPECT_EQ(rig.editor.paint_color_right, rgb(10, 120, 250));
+    EXPECT_EQ(rig.state.paint_color_right, rgb(10, 120, 250));
     EXPECT_EQ(panel.color_box_color(SlotSide::Right), rgb(10, 120, 250));
     EXPECT_EQ(shown(right, right_only), rgb(10, 120, 250));
     EXPECT_EQ(rig.dialogs.color_requests,

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "core/ui/qt_event_loop_port.h"
+#include "core/ui/qt_timer_port.h"
 #include "core/ui/surface_view.h"
 #include "shell/ui/main_window.h"
 #include "support/fake_ports.h"
@@ -55,6 +56,7 @@ protected:
     testing::FakePlayer cue;
     testing::FakePlayer music;
     QtEventLoopPort loop;  // the program's own: picks and stamps let the window repaint
+    QtTimerPort timers;
     std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
@@ -66,7 +68,7 @@ protected:
         }
         std::filesystem::copy_file(std::string(VELLUMAR_APP_DIR) + "/Tiles/Earth and Grass.bmp",
                                    dir.path() / "Tiles" / "Earth and Grass.bmp");
-        window = std::make_unique<MainWindow>(app, Ports{dialogs, cue, music, loop});
+        window = std::make_unique<MainWindow>(app, Ports{dialogs, cue, music, loop, timers});
         window->showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         const QSize screen = QGuiApplication::primaryScreen()->availableSize();
@@ -228,7 +230,7 @@ TEST_F(BoardUnderPanels, StampingBetweenPicksScrollingAndMovingTheTileSetWindow)
     expect_panels_on_screen("opening tile set 2");
     pick_and_stamp(0);
     key("F5");
-    ASSERT_EQ(window->state().layer_mode, LayerMode::Transparent);
+    ASSERT_EQ(window->editor().state().layer_mode, LayerMode::Transparent);
     for (int i = 1; i <= 12; ++i) {
         pick_and_stamp(i);
         expect_panels_on_screen("stamp " + std::to_string(i));

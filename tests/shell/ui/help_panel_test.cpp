@@ -153,9 +153,9 @@ TEST_F(Help, CloseLeavesTheSettingsOpenAndTheTopicKept) {
 
 TEST_F(Help, HelpTopicsCommitsTheBoard) {
     load();
-    window->board().mapstore.set_pixel(7, 7, colors::red);  // drawn, not yet shown
+    window->editor().board().mapstore.set_pixel(7, 7, colors::red);  // drawn, not yet shown
     open_help();
-    EXPECT_EQ(window->board().map.picture().at(7, 7), colors::red);
+    EXPECT_EQ(window->editor().board().map.picture().at(7, 7), colors::red);
 }
 
 class Taskbar : public MainWindowFixture {

@@ -251,7 +251,7 @@ protected:
     void set_start(Start start) {
         const bool lit = start == Start::Lit;
         QTest::mouseMove(find(lit ? "lblSettings" : "Picture3"), {2, 2});
-        const bool opaque = window->state().layer_mode == LayerMode::Opaque;
+        const bool opaque = window->editor().state().layer_mode == LayerMode::Opaque;
         for (const auto& [name, resting] : kRestingColours) {
             const std::string n = name;
             const bool current_layer = n == (opaque ? "lblLayer1" : "lblOverlay");

@@ -63,8 +63,8 @@ protected:
     }
 
     // A pixel drawn on Mapstore alone: Map's picture shows it once the board is committed.
-    void draw_uncommitted() { window->board().mapstore.set_pixel(3, 3, colors::red); }
-    bool committed() { return window->board().map.picture().at(3, 3) == colors::red; }
+    void draw_uncommitted() { window->editor().board().mapstore.set_pixel(3, 3, colors::red); }
+    bool committed() { return window->editor().board().map.picture().at(3, 3) == colors::red; }
 
     // Whether the operation has brought up what the row names.
     bool shows(const std::string& what) {
@@ -77,7 +77,8 @@ protected:
             return window->preview_window() && window->preview_window()->isVisible();
         }
         return window->tileset_window() &&
-               "tile set " + std::to_string(window->tileset_window_state().open_tileset) == what;
+               "tile set " + std::to_string(window->editor().tileset_window_state().open_tileset) ==
+                   what;
     }
 };
 

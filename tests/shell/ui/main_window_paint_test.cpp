@@ -37,7 +37,7 @@ protected:
         let_board_refresh();
     }
     bool shown(const char* name) { return find(name)->isVisibleTo(window.get()); }
-    ColorRef stored(int x, int y) { return window->board().mapstore.get_pixel(x, y); }
+    ColorRef stored(int x, int y) { return window->editor().board().mapstore.get_pixel(x, y); }
 };
 
 TEST_F(PaintWindowTest, StartsInTileSetModeWithThePanelsDefaults) {
@@ -59,15 +59,15 @@ TEST_F(PaintWindowTest, StartsInTileSetModeWithThePanelsDefaults) {
     for (const ToolButton& t : tool_buttons()) {
         EXPECT_EQ(panel->tool_button_back_color(t.index), colors::white) << t.index;
     }
-    EXPECT_FALSE(window->paint().active_tool.has_value());
-    EXPECT_FALSE(window->paint().paint_changed);
+    EXPECT_FALSE(window->editor().paint().active_tool.has_value());
+    EXPECT_FALSE(window->editor().paint().paint_changed);
 }
 
 TEST_F(PaintWindowTest, PaintModeCoversTheLeftPanelAndHidesTheTileControls) {
     find("frmundoRedo")->hide();  // as "Undo/Redo Buttons Visible" cleared does
     cue.played.clear();
     enter_paint();
-    EXPECT_EQ(window->state().edit_mode, EditMode::Paint);
+    EXPECT_EQ(window->editor().state().edit_mode, EditMode::Paint);
     EXPECT_TRUE(option("OptPaint")->isChecked());
     EXPECT_TRUE(shown("FramePaint"));
     for (const char* hidden : {"frmLayers", "picDelTile", "picSnap", "frmundoRedo"}) {
@@ -92,7 +92,7 @@ TEST_F(PaintWindowTest, PaintModeCoversTheLeftPanelAndHidesTheTileControls) {
     // bar stays as it was.
     leave_paint();
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window->state().edit_mode, EditMode::TileSet);
+    EXPECT_EQ(window->editor().state().edit_mode, EditMode::TileSet);
     EXPECT_TRUE(option("OptTileset")->isChecked());
     EXPECT_FALSE(shown("FramePaint"));
     for (const char* back : {"frmLayers", "picDelTile", "picSnap"})
@@ -130,7 +130,7 @@ TEST_F(PaintWindowTest, TheAnswerToSatisfiedDecidesWhatStays) {
     EXPECT_EQ(dialogs.messages[0].title, "Satisfied?");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Question);
     EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(window->state().edit_mode, EditMode::Paint);
+    EXPECT_EQ(window->editor().state().edit_mode, EditMode::Paint);
     EXPECT_TRUE(option("OptPaint")->isChecked());
     EXPECT_TRUE(shown("FramePaint"));
     EXPECT_FALSE(shown("frmundoRedo"));
@@ -138,11 +138,11 @@ TEST_F(PaintWindowTest, TheAnswerToSatisfiedDecidesWhatStays) {
     tap({20, 10});
     dialogs.message_answers = {MessageAnswer::No};
     leave_paint();
-    EXPECT_EQ(window->state().edit_mode, EditMode::TileSet);
+    EXPECT_EQ(window->editor().state().edit_mode, EditMode::TileSet);
     EXPECT_EQ(stored(10, 10), colors::yellow);
     EXPECT_EQ(stored(20, 10), colors::black);
-    EXPECT_EQ(window->board().map.get_pixel(20, 10), colors::black);
-    EXPECT_EQ(window->state().tile_undo_count, 0);
+    EXPECT_EQ(window->editor().board().map.get_pixel(20, 10), colors::black);
+    EXPECT_EQ(window->editor().tile_ring().count(), 0);
     EXPECT_TRUE(shown("frmundoRedo"));  // an answer shows the undo bar again
 
     // Yes keeps the paint as one tile step.
@@ -151,8 +151,8 @@ TEST_F(PaintWindowTest, TheAnswerToSatisfiedDecidesWhatStays) {
     dialogs.message_answers = {MessageAnswer::Yes};
     leave_paint();
     EXPECT_EQ(stored(30, 10), colors::yellow);
-    EXPECT_EQ(window->state().tile_undo_count, 1);
-    EXPECT_EQ(window->state().paint_undo_count, 0);
+    EXPECT_EQ(window->editor().tile_ring().count(), 1);
+    EXPECT_EQ(window->editor().paint_ring().count(), 0);
 }
 
 TEST_F(PaintWindowTest, ANewOrOpenedBoardEndsPaintModeWithoutThePaintQuestion) {
@@ -182,20 +182,20 @@ TEST_F(PaintWindowTest, ANewOrOpenedBoardEndsPaintModeWithoutThePaintQuestion) {
         enter_paint();
         tool(0);
         tap({40, 40});
-        ASSERT_TRUE(window->paint().paint_changed) << way.name;
+        ASSERT_TRUE(window->editor().paint().paint_changed) << way.name;
         dialogs.messages.clear();
         way.replace();
         std::vector<std::string> asked;
         for (const testing::ShownMessage& message : dialogs.messages)
             asked.push_back(message.title);
         EXPECT_EQ(asked, way.asked) << way.name;
-        EXPECT_EQ(window->state().edit_mode, EditMode::TileSet) << way.name;
+        EXPECT_EQ(window->editor().state().edit_mode, EditMode::TileSet) << way.name;
         EXPECT_TRUE(option("OptTileset")->isChecked()) << way.name;
         EXPECT_FALSE(shown("FramePaint")) << way.name;
         EXPECT_TRUE(shown("frmLayers")) << way.name;
         EXPECT_TRUE(shown("picSnap")) << way.name;
-        EXPECT_FALSE(window->paint().paint_changed) << way.name;
-        EXPECT_EQ(window->state().paint_undo_count, 0) << way.name;
+        EXPECT_FALSE(window->editor().paint().paint_changed) << way.name;
+        EXPECT_EQ(window->editor().paint_ring().count(), 0) << way.name;
         EXPECT_TRUE(find<QCheckBox>("Check1")->isChecked()) << way.name;
     }
     EXPECT_EQ(stored(40, 40), colors::grey);
@@ -219,9 +219,9 @@ TEST_F(PaintWindowTest, EscapeOnOpensQuestionKeepsPaintModeAndItsStrokes) {
     EXPECT_EQ(dialogs.messages[0].title, "The Vellumar - Save?");
     EXPECT_TRUE(dialogs.file_requests.empty());
     EXPECT_EQ(stored(40, 40), colors::yellow);
-    EXPECT_EQ(window->state().edit_mode, EditMode::Paint);
+    EXPECT_EQ(window->editor().state().edit_mode, EditMode::Paint);
     EXPECT_TRUE(shown("FramePaint"));
-    EXPECT_TRUE(window->paint().paint_changed);
+    EXPECT_TRUE(window->editor().paint().paint_changed);
 }
 
 TEST_F(PaintWindowTest, ThePickerShowsItsColourInTheColourBox) {
@@ -233,7 +233,7 @@ TEST_F(PaintWindowTest, ThePickerShowsItsColourInTheColourBox) {
     tool(10);
     board_press({50, 60}, Qt::MiddleButton);
     board_release({50, 60}, Qt::MiddleButton);
-    EXPECT_EQ(window->state().paint_color_right, rgb(200, 30, 90));
+    EXPECT_EQ(window->editor().state().paint_color_right, rgb(200, 30, 90));
     EXPECT_EQ(window->paint_panel()->color_box_color(SlotSide::Right), rgb(200, 30, 90));
     board_press({300, 300}, Qt::LeftButton);  // a black pixel into the left box
     board_release({300, 300}, Qt::LeftButton);

@@ -42,7 +42,7 @@ TEST_F(StartUp, DefaultsRunBeforeTheWindowIsShown) {
     EXPECT_EQ(window->effects_panel_width(), 144);
     EXPECT_EQ(window->grayscale_channel(), "0");
 
-    const EditorState& s = window->state();
+    const EditorState& s = window->editor().state();
     EXPECT_EQ(s.edit_mode, EditMode::TileSet);
     EXPECT_TRUE(s.snap_on);
     EXPECT_EQ(s.snap_width, 48);
@@ -50,12 +50,12 @@ TEST_F(StartUp, DefaultsRunBeforeTheWindowIsShown) {
     EXPECT_EQ(s.paint_color_left, colors::yellow);
     EXPECT_EQ(s.paint_color_right, colors::white);
     EXPECT_FALSE(s.dirty);
-    for (const TilesetSlot& slot : window->tileset_slots()) {
+    for (const TilesetSlot& slot : window->editor().tileset_slots()) {
         EXPECT_TRUE(slot.hold_proportions);
         EXPECT_EQ(slot.geometry, (TilesetGeometry{4, 50, 48, 48}));
     }
 
-    const Board& b = window->board();
+    const Board& b = window->editor().board();
     EXPECT_EQ(b.map.width(), 1924);
     EXPECT_EQ(b.map.height(), 700);
     EXPECT_EQ(b.map.draw_width(), 1);                 // the brush option, after the grid's 2
@@ -90,7 +90,7 @@ TEST_F(StartUp, ResizePlacesTheScrollBars) {
 // the focus cursor keeps to its cell of the board.
 TEST_F(StartUp, ScrollingMovesTheBoardInsideItsView) {
     load();
-    window->tile_slots().left.store.set_picture(Picture::filled(48, 48, colors::red));
+    window->editor().tile_slots().left.store.set_picture(Picture::filled(48, 48, colors::red));
     QWidget* map = window->board_view();
     QWidget* client = window->centralWidget();
     auto* h = find<QScrollBar>("HScroll1");
@@ -119,8 +119,8 @@ TEST_F(StartUp, ScrollingMovesTheBoardInsideItsView) {
     QCoreApplication::processEvents();
     testing::RepaintLog painted(map);
     QTest::mouseClick(map, Qt::LeftButton, {}, at);
-    EXPECT_EQ(window->board().mapstore.get_pixel(384, 336), colors::red);
-    EXPECT_EQ(window->board().mapstore.get_pixel(383, 336), colors::black);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(384, 336), colors::red);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(383, 336), colors::black);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.painted.isEmpty(); }, 2000));
     EXPECT_EQ(painted.painted.boundingRect(), QRect(384 - 138, 336 - 92, 48, 48));
     EXPECT_EQ(map->grab().toImage().pixelColor(at), QColor(Qt::red));
@@ -147,17 +147,22 @@ TEST_F(NewMap, ButtonShowsTheFrameAndDisablesTheBoard) {
 
 TEST_F(NewMap, CreateDrawsTheChosenBoardAndKeepsDirty) {
     load();
-    window->state().dirty = true;
-    window->state().tile_undo_count = 2;
+    window->editor().state().dirty = true;
+    for (QPoint at : {QPoint(10, 10), QPoint(100, 10)}) {  // two stamps to undo
+        board_press(at);
+        board_release(at);
+    }
+    ASSERT_EQ(window->editor().tile_ring().count(), 2);
+    cue.played.clear();
     click(find<ImageButton>("imgNewMap"));
     click(find<QWidget>("Option4"));
     click(find<QPushButton>("cmdCreate"));
 
     EXPECT_TRUE(window->board_view()->isEnabled());
     EXPECT_TRUE(find("frmNewMap")->isHidden());
-    EXPECT_EQ(window->state().tile_undo_count, 0);
-    EXPECT_TRUE(window->state().dirty);
-    const Board& b = window->board();
+    EXPECT_EQ(window->editor().tile_ring().count(), 0);
+    EXPECT_TRUE(window->editor().state().dirty);
+    const Board& b = window->editor().board();
     EXPECT_EQ(b.mapstore.get_pixel(24, 24), colors::white);
     EXPECT_EQ(b.mapstore.get_pixel(48, 24), colors::grey);
     EXPECT_EQ(b.map.get_pixel(48, 24), colors::grey);
@@ -167,7 +172,7 @@ TEST_F(NewMap, CreateDrawsTheChosenBoardAndKeepsDirty) {
 
 TEST_F(NewMap, ARedoLeftFromTheOldBoardCannotReplaceTheNewOne) {
     load();
-    window->tile_slots().left.store.set_picture(Picture::filled(48, 48, colors::red));
+    window->editor().tile_slots().left.store.set_picture(Picture::filled(48, 48, colors::red));
     QWidget* map = window->board_view();
     QTest::mouseClick(map, Qt::LeftButton, {}, {100, 50});
     let_board_refresh();
@@ -180,19 +185,19 @@ TEST_F(NewMap, ARedoLeftFromTheOldBoardCannotReplaceTheNewOne) {
 
     map->setFocus();
     QTest::keyClick(map, Qt::Key_F3);
-    EXPECT_EQ(window->board().mapstore.get_pixel(100, 50), colors::white);
-    EXPECT_EQ(window->board().map.get_pixel(100, 50), colors::white);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(100, 50), colors::white);
+    EXPECT_EQ(window->editor().board().map.get_pixel(100, 50), colors::white);
 }
 
 TEST_F(NewMap, CancelChangesNothing) {
     load();
-    window->board().mapstore.set_pixel(5, 5, colors::red);
+    window->editor().board().mapstore.set_pixel(5, 5, colors::red);
     click(find<ImageButton>("imgNewMap"));
     click(find<QWidget>("Option3"));
     click(find<QPushButton>("cmdCancelNewMap"));
     EXPECT_TRUE(window->board_view()->isEnabled());
     EXPECT_TRUE(find("frmNewMap")->isHidden());
-    EXPECT_EQ(window->board().mapstore.get_pixel(5, 5), colors::red);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(5, 5), colors::red);
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"new.wav"}));
 }
 
@@ -207,8 +212,8 @@ TEST_F(Quit, WithoutChangesEndsAtOnce) {
 
 TEST_F(Quit, AfterAChangeAsksAndSavesTheBoard) {
     load();
-    window->state().dirty = true;
-    window->board().mapstore.set_pixel(10, 10, colors::yellow);
+    window->editor().state().dirty = true;
+    window->editor().board().mapstore.set_pixel(10, 10, colors::yellow);
     dialogs.message_answers = {MessageAnswer::Yes};
     dialogs.file_answers = {dir.file("MyMaps/quit.bmp")};
     window->close();
@@ -222,7 +227,7 @@ TEST_F(Quit, AfterAChangeAsksAndSavesTheBoard) {
 
 TEST_F(Quit, CancelledSaveReturnsToTheEditor) {
     load();
-    window->state().dirty = true;
+    window->editor().state().dirty = true;
     dialogs.message_answers = {MessageAnswer::Yes};
     window->close();
     EXPECT_FALSE(ended);
@@ -231,15 +236,15 @@ TEST_F(Quit, CancelledSaveReturnsToTheEditor) {
 
 TEST_F(Quit, EscapeOnTheQuestionKeepsTheEditorWithItsMap) {
     load();
-    window->state().dirty = true;
-    window->board().mapstore.set_pixel(10, 10, colors::yellow);
+    window->editor().state().dirty = true;
+    window->editor().board().mapstore.set_pixel(10, 10, colors::yellow);
     dialogs.message_answers = {testing::kBoxLeft};
     window->close();
     EXPECT_FALSE(ended);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(dialogs.file_requests.empty());
-    EXPECT_TRUE(window->state().dirty);
-    EXPECT_EQ(window->board().mapstore.get_pixel(10, 10), colors::yellow);
+    EXPECT_TRUE(window->editor().state().dirty);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(10, 10), colors::yellow);
     // The question comes again, and No still ends the program.
     dialogs.message_answers = {MessageAnswer::No};
     window->close();
@@ -267,12 +272,12 @@ TEST_F(Settings, LinkCommitsTheBoardAndReopensThePanelAsItWasLeft) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QWidget* panel = find("frmSettings");
     EXPECT_TRUE(panel->isHidden());
-    window->board().mapstore.set_pixel(7, 7, colors::red);  // drawn, not yet shown
+    window->editor().board().mapstore.set_pixel(7, 7, colors::red);  // drawn, not yet shown
     QWidget* link = find("lblSettings");
     QTest::mouseMove(link);
     ASSERT_EQ(window->settings_link_colour(), colors::green);
     click(link);
-    EXPECT_EQ(window->board().map.picture().at(7, 7), colors::red);
+    EXPECT_EQ(window->editor().board().map.picture().at(7, 7), colors::red);
     EXPECT_FALSE(panel->isHidden());
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"assign.wav"}));
     EXPECT_EQ(window->settings_link_colour(), colors::orange);

@@ -17,7 +17,7 @@ using PaintSession = testing::MainWindowFixture;
 
 TEST_F(PaintSession, FromPaintModeToSavedBitmap) {
     load();
-    const Picture start = window->board().mapstore.snapshot();
+    const Picture start = window->editor().board().mapstore.snapshot();
     const ColorRef ink = rgb(230, 40, 20), fill = rgb(20, 200, 60);
     auto control = [&](const char* name) { click(find(name)); };
 
@@ -51,31 +51,31 @@ TEST_F(PaintSession, FromPaintModeToSavedBitmap) {
     board_press({600, 300}, Qt::RightButton);
     board_release({600, 300}, Qt::RightButton);
     let_board_refresh();
-    ASSERT_EQ(window->board().mapstore.get_pixel(600, 300), fill);
+    ASSERT_EQ(window->editor().board().mapstore.get_pixel(600, 300), fill);
 
     // Undo takes the fill back, redo brings it again; a second redo has nothing to redo.
     QWidget* map = window->board_view();
     map->setFocus();
     cue.played.clear();
     QTest::keyClick(map, Qt::Key_F2);
-    EXPECT_EQ(window->board().mapstore.get_pixel(600, 300), colors::black);
-    EXPECT_EQ(window->board().map.get_pixel(600, 300), colors::black);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(600, 300), colors::black);
+    EXPECT_EQ(window->editor().board().map.get_pixel(600, 300), colors::black);
     QTest::keyClick(map, Qt::Key_F3);
-    EXPECT_EQ(window->board().mapstore.get_pixel(600, 300), fill);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(600, 300), fill);
     QTest::keyClick(map, Qt::Key_F3);
-    EXPECT_EQ(window->board().mapstore.get_pixel(600, 300), fill);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(600, 300), fill);
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"right.wav", "right.wav"}));
 
     dialogs.message_answers = {MessageAnswer::Yes};
     control("OptTileset");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, "Satisfied?");
-    EXPECT_EQ(window->state().edit_mode, EditMode::TileSet);
+    EXPECT_EQ(window->editor().state().edit_mode, EditMode::TileSet);
     let_board_refresh();
 
     dialogs.file_answers = {dir.file("MyMaps/painted.bmp")};
     click(find<ImageButton>("imgSave"));
-    EXPECT_FALSE(window->state().dirty);
+    EXPECT_FALSE(window->editor().state().dirty);
 
     // The same drawing, made directly on a board surface.
     Surface expected(1924, 700);
@@ -132,12 +132,12 @@ TEST_F(PaintSession, AnUndoInTheMiddleOfADragLeavesNoTraceOfItsBand) {
     QWidget* map = window->board_view();
     map->setFocus();
     QTest::keyClick(map, Qt::Key_F2);
-    const Picture restored = window->board().mapstore.snapshot();
+    const Picture restored = window->editor().board().mapstore.snapshot();
     board_drag({480, 300});
     board_release({480, 300});
     let_board_refresh();
 
-    for (const Surface* s : {&window->board().mapstore, &window->board().map}) {
+    for (const Surface* s : {&window->editor().board().mapstore, &window->editor().board().map}) {
         for (QPoint at : {QPoint{440, 300}, QPoint{400, 340}, QPoint{360, 300}}) {
             EXPECT_EQ(s->get_pixel(at.x(), at.y()), restored.at(at.x(), at.y()))
                 << "the band of radius 40 at " << at.x() << ", " << at.y();

@@ -62,12 +62,12 @@ protected:
         testing::move_over(bitmap, {44, 48});  // magenta, beside tile A's noise
         QTest::mouseClick(tileset->findChild<QWidget*>("CSelecter"), Qt::LeftButton, {}, {0, 0});
         QTest::mouseClick(tileset->findChild<QWidget*>("Command1"), Qt::LeftButton);
-        ASSERT_EQ(window->state().trans_color, colors::magenta);
+        ASSERT_EQ(window->editor().state().trans_color, colors::magenta);
         pick_tile(bitmap, at, Qt::LeftButton);
         window->close_tileset_window();
-        ASSERT_EQ(window->state().layer_mode, LayerMode::Transparent);
-        window->board().map.set_picture(land);
-        window->board().mapstore.set_picture(land);
+        ASSERT_EQ(window->editor().state().layer_mode, LayerMode::Transparent);
+        window->editor().board().map.set_picture(land);
+        window->editor().board().mapstore.set_picture(land);
     }
     QWidget* map() { return window->board_view(); }
     void key(Qt::Key k) {
@@ -82,8 +82,8 @@ protected:
         let_board_refresh();
         for (int j = 0; j < kTile; ++j) {
             for (int i = 0; i < kTile; ++i) {
-                const ColorRef now = window->board().mapstore.get_pixel(96 + i, 48 + j);
-                ASSERT_EQ(window->board().map.get_pixel(96 + i, 48 + j), now);
+                const ColorRef now = window->editor().board().mapstore.get_pixel(96 + i, 48 + j);
+                ASSERT_EQ(window->editor().board().map.get_pixel(96 + i, 48 + j), now);
                 ASSERT_TRUE(expected(i, j, now))
                     << "at " << i << "," << j << " of the stamp: " << std::hex << now;
             }
@@ -114,8 +114,8 @@ TEST_F(SeeThroughWindowTest, ACustomTurnStampsTheTurnedTileAlone) {
         QTest::mouseClick(find("leftclick"), Qt::RightButton);
         find<QLineEdit>("txtAngle2")->setText("45");
         click(find("cmdRLeft"));
-        Surface turned = window->tile_slots().left.main_copy;
-        rotate_surface(window->tile_slots().left.main_copy, turned, 45, false);
+        Surface turned = window->editor().tile_slots().left.main_copy;
+        rotate_surface(window->editor().tile_slots().left.main_copy, turned, 45, false);
         int rock = 0;
         stamp_and_check([&](int i, int j, ColorRef now) {
             const bool landed = now != land_at(i, j);
@@ -133,7 +133,7 @@ TEST_F(SeeThroughWindowTest, ACustomTurnStampsTheTurnedTileAlone) {
 TEST_F(SeeThroughWindowTest, AQuarterTurnLeavesTheLandUnderItsUndrawnColumn) {
     pick_left({110, 10});
     click(find("leftclick"));
-    ASSERT_EQ(window->tile_slots().left.store.get_pixel(0, 5), colors::black);
+    ASSERT_EQ(window->editor().tile_slots().left.store.get_pixel(0, 5), colors::black);
     stamp_and_check(
         [&](int i, int j, ColorRef now) { return now == (i == 0 ? land_at(i, j) : kEarth); });
 }
@@ -145,7 +145,7 @@ TEST_F(SeeThroughWindowTest, F4DrawsAnAntiAliasedTurnAgainAndTheDisplayFollows) 
     QTest::mouseClick(find("leftclick"), Qt::RightButton);
     find<QLineEdit>("txtAngle2")->setText("30");
     click(find("cmdRLeft"));
-    TileSlot& slot = window->tile_slots().left;
+    TileSlot& slot = window->editor().tile_slots().left;
     const Picture see_through = slot.store.snapshot();
     key(Qt::Key_F4);
     Surface opaque = slot.main_copy;

@@ -37,7 +37,7 @@ TEST_F(Session, FirstMapFromTileSetToSavedBitmap) {
     let_board_refresh();
     map->setFocus();
     QTest::keyClick(map, Qt::Key_F2);
-    EXPECT_EQ(window->board().mapstore.get_pixel(288, 288), colors::black);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(288, 288), colors::black);
     QTest::keyClick(map, Qt::Key_F2);
     QTest::keyClick(map, Qt::Key_F3);
     QTest::keyClick(map, Qt::Key_F3);
@@ -47,7 +47,7 @@ TEST_F(Session, FirstMapFromTileSetToSavedBitmap) {
     click(find<ImageButton>("imgSave"));
     click(find<ImageButton>("imgNewMap"));
     click(find<QPushButton>("cmdCreate"));
-    EXPECT_EQ(window->board().mapstore.get_pixel(100, 50), colors::black);
+    EXPECT_EQ(window->editor().board().mapstore.get_pixel(100, 50), colors::black);
     dialogs.file_answers = {dir.file("MyMaps/first.bmp")};
     click(find<ImageButton>("imgOpen"));
 
@@ -66,8 +66,8 @@ TEST_F(Session, FirstMapFromTileSetToSavedBitmap) {
             ASSERT_EQ(saved.at(x, y), expected(x, y)) << x << "," << y;
         }
     }
-    EXPECT_TRUE(window->board().mapstore.snapshot().same_pixels(saved));
-    EXPECT_FALSE(window->state().dirty);
+    EXPECT_TRUE(window->editor().board().mapstore.snapshot().same_pixels(saved));
+    EXPECT_FALSE(window->editor().state().dirty);
 }
 
 }  // namespace

@@ -50,13 +50,13 @@ TEST_F(TransparentSession, RockStampedOverGroundTurnedAndFlipped) {
     QTest::mouseClick(tileset->findChild<QWidget*>("lblMasking"), Qt::LeftButton);
     testing::move_over(bitmap, {5, 5});
     QTest::mouseClick(tileset->findChild<QWidget*>("CSelecter"), Qt::LeftButton, {}, {0, 0});
-    ASSERT_EQ(window->state().trans_color, colors::magenta);
+    ASSERT_EQ(window->editor().state().trans_color, colors::magenta);
     QTest::mouseClick(tileset->findChild<QWidget*>("Command1"), Qt::LeftButton);
     QTest::mouseClick(bitmap, Qt::LeftButton, {}, {5, 5});
     // A pick with the other button takes the panels along.
     EXPECT_TRUE(find("frmCustomL")->isVisible());
     EXPECT_TRUE(find("frmCustomR")->isHidden());
-    EXPECT_EQ(window->state().current_slot, SlotSide::Left);
+    EXPECT_EQ(window->editor().state().current_slot, SlotSide::Left);
     window->close_tileset_window();
 
     // Ground over a 4 x 3 block of cells, stamped opaque.
@@ -68,7 +68,7 @@ TEST_F(TransparentSession, RockStampedOverGroundTurnedAndFlipped) {
     }
     map->setFocus();
     QTest::keyClick(map, Qt::Key_F5);
-    ASSERT_EQ(window->state().layer_mode, LayerMode::Transparent);
+    ASSERT_EQ(window->editor().state().layer_mode, LayerMode::Transparent);
 
     // The rock as picked at (0, 0); turned by 90 degrees at (48, 0); flipped right at (96, 0).
     QTest::mouseClick(map, Qt::LeftButton, {}, {1, 1});

@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "core/bmp_file.h"
+#include "support/editor_fixture.h"
 #include "support/fake_ports.h"
 #include "support/file_hash.h"
 #include "support/picture_pixels.h"
-#include "tiles/pick_tile.h"
-#include "tiles/tileset_window_model.h"
 
 namespace vellumar {
 namespace {
@@ -119,10 +118,14 @@ TEST(ShippedTilesets, LoadInTheirLayoutsWithAKeyColourAndNoPureWhite) {
 TEST(ShippedTilesets, TheRecommendedPresetCutsEveryTileExactly) {
     for (const ShippedSet& set : kSets) {
         SCOPED_TRACE(set.name);
-        EditorState editor;
-        TileSlots slots;
-        TilesetWindowState state;
-        TilesetWindowModel window{editor, slots, state};
+        // The set opened in tile set 1's window of the program folder, as a user opens it.
+        testing::EditorFixture session(VELLUMAR_APP_DIR);
+        session.editor.tileset_slots()[0].file_name = set.name;
+        std::shared_ptr<TilesetWindowModel> opened = session.editor.open_tileset_window(0);
+        TilesetWindowModel& window = *opened;
+        ASSERT_TRUE(window.loaded());
+        const TilesetWindowState& state = session.editor.tileset_window_state();
+        const TileSlots& tile_slots = session.tile_slots;
         int preset = 0;
         while (preset < kPresetCount && std::strcmp(kPresets[preset].caption, set.preset) != 0) {
             ++preset;
@@ -130,12 +133,6 @@ TEST(ShippedTilesets, TheRecommendedPresetCutsEveryTileExactly) {
         ASSERT_LT(preset, kPresetCount);
         window.apply_preset(preset);
         const Picture picture = load_shipped(set);
-        Surface tileset{picture.width(), picture.height(), true, true};
-        tileset.set_picture(picture);
-        testing::FakePlayer cue, music;
-        SoundCues sound{cue, music, "/s"};
-        testing::FakeEventLoop loop;
-        PickContext context{editor, slots, state, window, tileset, sound, loop};
 
         const int snap = state.snap;
         const Rect bitmap{0, 0, picture.width(), picture.height()};
@@ -150,7 +147,7 @@ TEST(ShippedTilesets, TheRecommendedPresetCutsEveryTileExactly) {
                 const float x = float(snap * col + snap / 2), y = float(snap * row + snap / 2);
                 window.move_square(x, y);
                 const Rect cut = window.square();
-                ASSERT_TRUE(pick_tile(MouseButton::Left, x, y, context).picked);
+                ASSERT_TRUE(window.pick(MouseButton::Left, x, y).picked);
                 if (!bitmap.contains(cut.x, cut.y) || cut.right() > bitmap.w ||
                     cut.bottom() > bitmap.h) {
                     past_edge += cell;
@@ -159,7 +156,7 @@ TEST(ShippedTilesets, TheRecommendedPresetCutsEveryTileExactly) {
                 for (int ty = 0; ty < cut.h; ++ty) {
                     for (int tx = 0; tx < cut.w; ++tx) {
                         const int bx = cut.x + tx, by = cut.y + ty;
-                        const ColorRef stamped = slots.left.store.get_pixel(tx, ty);
+                        const ColorRef stamped = tile_slots.left.store.get_pixel(tx, ty);
                         gutter |= stamped == kGutter;
                         if (!bitmap.contains(bx, by)) continue;
                         wrong |= stamped != picture.at(bx, by);

@@ -35,10 +35,11 @@ protected:
 
 TEST_F(TileAssignTest, ButtonShowsThePanelWithTheBitmapsOfTheTilesFolder) {
     load();
-    window->board().map.set_pixel(1, 1, colors::red);  // a temporary drawing on Map
+    window->editor().board().map.set_pixel(1, 1, colors::red);  // a temporary drawing on Map
     auto* button = find<ImageButton>("imgassign");
     QTest::mousePress(button, Qt::LeftButton);
-    EXPECT_EQ(window->board().map.get_pixel(1, 1), colors::black);  // committed from Mapstore
+    EXPECT_EQ(window->editor().board().map.get_pixel(1, 1),
+              colors::black);  // committed from Mapstore
     QTest::mouseRelease(button, Qt::LeftButton);
     EXPECT_FALSE(find("frmtileAssign")->isHidden());
     EXPECT_EQ(cue.cue_names().back(), "assign.wav");
@@ -55,7 +56,7 @@ TEST_F(TileAssignTest, ChoosingAFileBindsItAndPreviewsIt) {
     load();
     open_panel();
     choose(1, "Rock.bmp");
-    EXPECT_EQ(window->tileset_slots()[1].file_name, "Rock.bmp");
+    EXPECT_EQ(window->editor().tileset_slots()[1].file_name, "Rock.bmp");
     EXPECT_EQ(cue.cue_names().back(), "right.wav");
     auto* preview = find<QLabel>("imgPreview2");
     ASSERT_FALSE(preview->pixmap().isNull());
@@ -98,14 +99,15 @@ TEST_F(TileAssignTest, KeysAndTypeAheadBindTheFileTheListShows) {
     };
     for (const Step& step : steps) {
         step.act();
-        EXPECT_EQ(window->tileset_slots()[1].file_name, step.bound) << step.what;
+        EXPECT_EQ(window->editor().tileset_slots()[1].file_name, step.bound) << step.what;
         QList<QListWidgetItem*> shown = files->selectedItems();
         ASSERT_EQ(shown.size(), 1) << step.what;
         EXPECT_EQ(shown.first()->text().toStdString(), step.bound) << step.what;
         auto names = cue.cue_names();
         EXPECT_EQ(std::count(names.begin(), names.end(), "right.wav"), step.cues) << step.what;
     }
-    EXPECT_EQ(window->tileset_slots()[0].file_name, "");  // the other lists stay as they were
+    EXPECT_EQ(window->editor().tileset_slots()[0].file_name,
+              "");  // the other lists stay as they were
     EXPECT_FALSE(find<QLabel>("imgPreview2")->pixmap().isNull());
 }
 
@@ -117,7 +119,7 @@ TEST_F(TileAssignTest, PreviewOffHidesItAndKeepsTheLastPreviewed) {
     find<QCheckBox>("ChkPreview")->click();
     EXPECT_TRUE(find("imgPreview2")->isHidden());
     choose(0, "Bricks.bmp");
-    EXPECT_EQ(window->tileset_slots()[0].file_name, "Bricks.bmp");
+    EXPECT_EQ(window->editor().tileset_slots()[0].file_name, "Bricks.bmp");
     find<QCheckBox>("ChkPreview")->click();
     EXPECT_FALSE(find("imgPreview2")->isHidden());
     EXPECT_EQ(find<QLabel>("imgPreview2")->pixmap().toImage(), rock);
@@ -127,7 +129,7 @@ TEST_F(TileAssignTest, ADamagedFileLeavesThePanelUsable) {
     load();
     open_panel();
     choose(2, "Broken.bmp");
-    EXPECT_EQ(window->tileset_slots()[2].file_name, "Broken.bmp");
+    EXPECT_EQ(window->editor().tileset_slots()[2].file_name, "Broken.bmp");
     EXPECT_TRUE(find<QLabel>("imgPreview2")->pixmap().isNull());
     EXPECT_FALSE(find<QLabel>("imgPreview2")->text().isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
@@ -152,15 +154,15 @@ TEST_F(TileAssignTest, TileSetButtonOpensTheWindowAndClosingRemembersItsBars) {
     tiles->model().set_height(64);
     window->close_tileset_window();
     EXPECT_EQ(window->tileset_window(), nullptr);
-    EXPECT_EQ(window->tileset_slots()[0].geometry.height, 64);
+    EXPECT_EQ(window->editor().tileset_slots()[0].geometry.height, 64);
 
     // Slot 2 remembers 48: its window's bar does not move, so the slots stay 64 high.
     choose(1, "Bricks.bmp");
     click(find<ImageButton>("imgset21"));
     ASSERT_NE(window->tileset_window(), nullptr);
     window->tileset_window()->run_restore_step_now();
-    EXPECT_EQ(window->state().tile_height, 48);
-    EXPECT_EQ(window->tile_slots().left.store.height(), 64);
+    EXPECT_EQ(window->editor().state().tile_height, 48);
+    EXPECT_EQ(window->editor().tile_slots().left.store.height(), 64);
 }
 
 TEST_F(TileAssignTest, MinimisingOrQuittingClosesTheTileSetWindow) {
@@ -192,8 +194,9 @@ TEST_F(TileAssignTest, PickedTileShowsInTheSlotDisplay) {
     ASSERT_NE(bitmap, nullptr);
     pick_tile(bitmap, {60, 10}, Qt::RightButton);
     Picture rock = load_bmp(dir.file("Tiles/Rock.bmp"));
-    EXPECT_EQ(window->tile_slots().right.display.get_pixel(0, 0), rock.at(54, 4));
-    EXPECT_EQ(window->tile_slots().right.store.get_pixel(47, 47), rock.at(54 + 47, 4 + 47));
+    EXPECT_EQ(window->editor().tile_slots().right.display.get_pixel(0, 0), rock.at(54, 4));
+    EXPECT_EQ(window->editor().tile_slots().right.store.get_pixel(47, 47),
+              rock.at(54 + 47, 4 + 47));
 }
 
 }  // namespace

@@ -11,14 +11,13 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "core/bmp_file.h"
 #include "core/ui/surface_view.h"
-#include "support/fake_ports.h"
+#include "support/editor_fixture.h"
 #include "support/mouse_events.h"
 #include "support/repaint_log.h"
 #include "support/temp_dir.h"
@@ -30,23 +29,25 @@ namespace {
 
 using testing::FakeEventLoop;
 using testing::FakePlayer;
+using testing::FakeTimers;
 using testing::TempDir;
 
 constexpr int kBitmapWidth = 260;
 constexpr int kBitmapHeight = 180;
 
-// One editor session: the main window's state and slots, a program folder with one tile set
-// (slots 0 and 1 bound to it), and the window under test.
+// One editor session: an editor on a program folder with one tile set (slots 0 and 1 bound
+// to it), its state and slots, and the window under test, whose timers run on the same fake
+// clock.
 struct Session {
     TempDir dir;
-    EditorState editor;
-    TileSlots tile_slots;
-    TilesetSlots tilesets;
-    TilesetWindowState state;
-    FakePlayer cue;
-    FakePlayer music;
-    SoundCues sound{cue, music, "sounds"};
-    FakeEventLoop loop;
+    testing::EditorFixture fixture{dir.path().string()};
+    EditorState& editor = fixture.state;
+    TileSlots& tile_slots = fixture.tile_slots;
+    TilesetSlots& tilesets = fixture.editor.tileset_slots();
+    TilesetWindowState& state = fixture.editor.tileset_window_state();
+    FakePlayer& cue = fixture.cue;
+    FakeEventLoop& loop = fixture.loop;
+    FakeTimers& timers = fixture.timers;
     Picture bitmap = testing::noise(kBitmapWidth, kBitmapHeight, 7);
     std::unique_ptr<TilesetWindow> window;
 
@@ -58,12 +59,9 @@ struct Session {
         tilesets[1].file_name = "set.bmp";
     }
 
-    TilesetWindowContext context() {
-        return {editor, tile_slots, tilesets, state, sound, loop, dir.path().string()};
-    }
     TilesetWindow& open(int index) {
         window.reset();
-        window = std::make_unique<TilesetWindow>(context(), index);
+        window = std::make_unique<TilesetWindow>(fixture.editor.open_tileset_window(index), timers);
         return *window;
     }
     // Opens and runs the restore step, as the event loop would a moment later.
@@ -153,7 +151,7 @@ TEST(TilesetWindow, StaysHiddenWhenTheBitmapDoesNotLoad) {
         window.run_restore_step_now();
         EXPECT_EQ(s.bar("scrSize")->value(), 30);
         EXPECT_EQ(s.bar("scrDivide")->value(), 40);
-        window.store_into_open_slot();
+        window.model().store_into_open_slot();
         EXPECT_EQ(s.tilesets[1].geometry, (TilesetGeometry{2, 40, 30, 20}));
     }
 }
@@ -207,7 +205,7 @@ TEST(TilesetWindow, OpensShownOnTheBitmapWithItsStartingControls) {
     EXPECT_FALSE(s.find("lblcrop2")->isVisible());
     EXPECT_FALSE(s.find("frmPresets")->isVisible());
     EXPECT_FALSE(s.find("CSelecter")->isVisible());
-    EXPECT_FALSE(s.find<QTimer>("TCChage")->isActive());
+    EXPECT_FALSE(s.timers.active("TCChage"));
     EXPECT_EQ(swatch_colour(s.find("ColorCont2")), QColor(10, 20, 30));
     EXPECT_EQ(swatch_colour(s.find("ColorCont1")), QApplication::palette().color(QPalette::Base));
 }
@@ -239,9 +237,9 @@ TEST(TilesetWindow, RestoreStepShowsTheSlotsAndSetsTheBarsOnce) {
     TilesetWindow& window = s.open(1);
     QSignalSpy slots_changed(&window, &TilesetWindow::slotsChanged);
 
-    // Scheduled, not run yet.
+    // Scheduled, not run yet: a moment later.
     EXPECT_EQ(s.bar("scrSize")->value(), 48);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.bar("scrSize")->value() == 30; }, 2000));
+    s.timers.advance(1);
     EXPECT_EQ(s.tile_slots.left.display.get_pixel(10, 10), colors::red);
     EXPECT_EQ(s.tile_slots.right.display.get_pixel(5, 3), colors::green);
     EXPECT_GE(slots_changed.count(), 1);
@@ -272,9 +270,9 @@ TEST(TilesetWindow, AWindowClosedAtOnceNeverRunsItsRestoreStep) {
     s.tilesets[1].hold_proportions = false;
     TilesetWindow& window = s.open(1);
     QSignalSpy slots_changed(&window, &TilesetWindow::slotsChanged);
-    window.store_into_open_slot();
+    window.model().store_into_open_slot();
     window.hide();
-    QTest::qWait(30);
+    s.timers.advance(30);
     EXPECT_EQ(slots_changed.count(), 0);
     EXPECT_NE(s.tile_slots.left.display.get_pixel(10, 10), colors::red);
     EXPECT_EQ(s.tilesets[1].geometry, (TilesetGeometry{2, 40, 30, 20}));
@@ -287,7 +285,7 @@ TEST(TilesetWindow, RestoringAnEqualValueLeavesTheSlotSurfacesAlone) {
     ASSERT_TRUE(s.find<QCheckBox>("Check1")->isChecked()) << "slot 0 holds proportions";
     s.bar("scrSize")->setValue(64);
     ASSERT_EQ(s.tile_slots.left.store.height(), 64);
-    s.window->store_into_open_slot();
+    s.window->model().store_into_open_slot();
     EXPECT_EQ(s.tilesets[0].geometry.height, 64);
     EXPECT_EQ(s.tilesets[0].geometry.width, 64);
 
@@ -308,7 +306,7 @@ TEST(TilesetWindow, ClosingAndReopeningKeepsTheBarsAndTheBox) {
     s.bar("scrSizeW")->setValue(24);
     s.bar("scrDivide")->setValue(40);
     s.bar("scrMargin")->setValue(9);
-    s.window->store_into_open_slot();
+    s.window->model().store_into_open_slot();
 
     s.open_restored(0);
     EXPECT_EQ(s.bar("scrSize")->value(), 36);
@@ -528,7 +526,6 @@ TEST(TilesetWindow, ColourSelectionLocksTheColourUnderThePointer) {
     Session s;
     TilesetWindow& window = s.open_restored(0);
     QSignalSpy locked(&window, &TilesetWindow::colourLocked);
-    auto* timer = s.find<QTimer>("TCChage");
     QWidget* marker = s.find("CSelecter");
 
     s.click("lblMasking");
@@ -549,7 +546,7 @@ TEST(TilesetWindow, ColourSelectionLocksTheColourUnderThePointer) {
     EXPECT_EQ(s.editor.trans_color, s.bitmap.at(30, 40));
     EXPECT_EQ(swatch_colour(s.find("ColorCont2")), bitmap_colour(s.bitmap, 30, 40));
     EXPECT_TRUE(holds_tile(s.tile_slots.left.store, s.bitmap, 4, 4, 48, 48));
-    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(s.timers.active("TCChage"));
     EXPECT_EQ(locked.count(), 1);
     EXPECT_EQ(s.last_cue(), "preview.wav");
 
@@ -563,15 +560,15 @@ TEST(TilesetWindow, ColourSelectionLocksTheColourUnderThePointer) {
     // The blink timer turns the button green on its first tick.
     QWidget* done = s.find("Command1");
     EXPECT_EQ(done->grab().toImage().pixelColor(4, 4), QColor(0xFF, 0x80, 0xFF));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return done->grab().toImage().pixelColor(4, 4) == QColor(0, 0xFF, 0); }, 3000));
+    s.timers.advance(500);
+    EXPECT_EQ(done->grab().toImage().pixelColor(4, 4), QColor(0, 0xFF, 0));
 
     s.click("Command1");
     EXPECT_EQ(s.last_cue(), "left.wav");
     EXPECT_EQ(window.height(), 471);
     EXPECT_FALSE(window.model().picking_color);
     EXPECT_FALSE(marker->isVisible());
-    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(s.timers.active("TCChage"));
     EXPECT_TRUE(s.find("lblquit")->isEnabled());
     EXPECT_TRUE(s.find("lblMasking")->isEnabled());
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
@@ -605,7 +602,8 @@ protected:
 
 TEST(TilesetWindow, DragFromTheTitleOrThePanelMovesTheWindow) {
     Session s;
-    s.window = std::make_unique<MoveCountingWindow>(s.context(), 0);
+    s.window =
+        std::make_unique<MoveCountingWindow>(s.fixture.editor.open_tileset_window(0), s.timers);
     auto& window = static_cast<MoveCountingWindow&>(*s.window);
     for (const char* name : {"lbltitle", "bottomPanel", "lblSnap", "lblSize", "lblMargin",
                              "lblWidth", "Label1", "Label2"}) {

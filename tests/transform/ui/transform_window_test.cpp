@@ -21,7 +21,8 @@ protected:
 
     void SetUp() override {
         load();
-        for (TileSlot* slot : {&window->tile_slots().left, &window->tile_slots().right}) {
+        for (TileSlot* slot :
+             {&window->editor().tile_slots().left, &window->editor().tile_slots().right}) {
             slot->main_copy.set_picture(tile);
             slot->store.set_picture(Picture::filled(48, 48, colors::black));
             slot->store.set_pixel(0, 0, colors::red);
@@ -33,7 +34,7 @@ protected:
     QWidget* display(SlotSide side) {
         return find(side == SlotSide::Left ? "leftclick" : "rightclick");
     }
-    TileSlot& slot(SlotSide side) { return window->tile_slots().slot(side); }
+    TileSlot& slot(SlotSide side) { return window->editor().tile_slots().slot(side); }
     // What the store shows after a turn by `angle` from the main copy.
     Picture turned(double angle, bool aa) {
         Surface s(48, 48);
@@ -79,14 +80,14 @@ TEST_F(TransformWindowTest, RightReleaseOpensThatSlotsPanelAndTheEffectsPanel) {
     EXPECT_TRUE(find("frmCustomR")->isVisible());
     EXPECT_EQ(find<QLabel>("lblCustomR")->text(), "Custom");
     EXPECT_TRUE(find("frmEffects")->isVisible());
-    EXPECT_EQ(window->state().current_slot, SlotSide::Right);
-    EXPECT_EQ(window->state().open_custom_panel, "R");
+    EXPECT_EQ(window->editor().state().current_slot, SlotSide::Right);
+    EXPECT_EQ(window->editor().state().open_custom_panel, "R");
     EXPECT_EQ(cue.cue_names().back(), "left.wav");
     QTest::mouseClick(display(SlotSide::Left), Qt::MiddleButton);
     EXPECT_TRUE(find("frmCustomL")->isVisible());
     EXPECT_TRUE(find("frmCustomR")->isVisible());  // the other stays
-    EXPECT_EQ(window->state().current_slot, SlotSide::Left);
-    EXPECT_EQ(window->state().open_custom_panel, "L");
+    EXPECT_EQ(window->editor().state().current_slot, SlotSide::Left);
+    EXPECT_EQ(window->editor().state().open_custom_panel, "L");
     EXPECT_EQ(slot(SlotSide::Left).quarter_turn, 1);
 }
 
@@ -132,7 +133,7 @@ TEST_F(TransformWindowTest, AntiAliasingStartsOffAndIsReadAtEveryTurn) {
 }
 
 TEST_F(TransformWindowTest, TileThatIsNotSquareShowsTheMessageInstead) {
-    window->state().tile_width = 32;
+    window->editor().state().tile_width = 32;
     click(display(SlotSide::Left));
     click(find("cmdRRight"));
     ASSERT_EQ(dialogs.messages.size(), 2u);
@@ -149,16 +150,16 @@ TEST_F(TransformWindowTest, CloseLabelsHideThePanels) {
     click(find("cmdRCancelleft"));
     EXPECT_TRUE(find("frmCustomL")->isHidden());
     EXPECT_TRUE(find("frmEffects")->isHidden());
-    EXPECT_EQ(window->state().open_custom_panel, "");
-    EXPECT_EQ(window->state().current_slot, SlotSide::Right);
+    EXPECT_EQ(window->editor().state().open_custom_panel, "");
+    EXPECT_EQ(window->editor().state().current_slot, SlotSide::Right);
 
     QTest::mouseClick(display(SlotSide::Left), Qt::RightButton);
     QTest::mouseClick(display(SlotSide::Right), Qt::RightButton);
-    window->state().current_slot = SlotSide::Left;
+    window->editor().state().current_slot = SlotSide::Left;
     click(find("Command3"));
     EXPECT_TRUE(find("frmCustomR")->isHidden());
     EXPECT_TRUE(find("frmCustomL")->isVisible());
-    EXPECT_EQ(window->state().current_slot, SlotSide::Left);
+    EXPECT_EQ(window->editor().state().current_slot, SlotSide::Left);
     EXPECT_EQ(find<ClickLabel>("Command3")->back_color(), colors::pink);
 }
 
@@ -168,7 +169,7 @@ TEST_F(TransformWindowTest, AStampWithTheOtherButtonMovesTheOpenPanel) {
     EXPECT_TRUE(find("frmCustomL")->isVisible());
     EXPECT_TRUE(find("frmCustomR")->isHidden());
     EXPECT_TRUE(find("frmEffects")->isVisible());
-    EXPECT_EQ(window->state().current_slot, SlotSide::Left);
+    EXPECT_EQ(window->editor().state().current_slot, SlotSide::Left);
 }
 
 TEST_F(TransformWindowTest, HoverShowsRotateAndTheLabelsLightUp) {

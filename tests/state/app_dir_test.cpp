@@ -1,4 +1,4 @@
-#include "board/app_dir.h"
+#include "state/app_dir.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

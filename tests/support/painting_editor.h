@@ -1,62 +1,52 @@
 #pragma once
-// A main window's worth of paint state around a small board, driven like a user would:
-// pick a tool, press, drag, release; then compare the board with a surface drawn directly.
+// An editor in Paint mode over a small board, driven as a user paints: pick a tool, press,
+// drag, release; each board event says what it asked of the window. And the comparisons of
+// the board with a surface drawn directly.
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "board/undo_history.h"
 #include "paint/paint_mode.h"
 #include "paint/paint_options.h"
 #include "paint/paint_strokes.h"
-#include "support/fake_ports.h"
+#include "support/editor_fixture.h"
 #include "support/test_pictures.h"
 
 namespace vellumar::testing {
 
-// The fake dialogs, also keeping each input box's prompt and proposed answer.
-struct PaintDialogs : FakeDialogs {
-    std::vector<std::string> input_prompts;
-    std::vector<std::string> input_proposals;
-    std::string input_box(const std::string& prompt, const std::string& title,
-                          const std::string& proposed) override {
-        input_prompts.push_back(prompt);
-        input_proposals.push_back(proposed);
-        return FakeDialogs::input_box(prompt, title, proposed);
-    }
-};
-
-struct PaintRig {
-    EditorState editor;
-    PaintState paint;
-    Board board;
-    UndoRing paint_ring;
-    UndoRing tile_ring;
-    PaintDialogs dialogs;
-    PaintContext context{editor, paint, board, paint_ring, tile_ring, dialogs};
+struct PaintingEditor : EditorFixture {
+    PaintState& paint = editor.paint();
+    UndoRing& paint_ring = editor.paint_ring();
+    UndoRing& tile_ring = editor.tile_ring();
 
     // Both surfaces show `picture`, with `back` as their back colour, in Paint mode.
-    explicit PaintRig(const Picture& picture, ColorRef back = colors::black) {
+    explicit PaintingEditor(const Picture& picture, ColorRef back = colors::black) {
         for (Surface* s : {&board.map, &board.mapstore}) {
             s->set_back_color(back);
             s->set_picture(picture);
         }
-        editor.edit_mode = EditMode::Paint;
+        state.edit_mode = EditMode::Paint;
     }
 
-    void tool(PaintTool t) { select_tool(int(t), context); }
+    void tool(PaintTool t) { editor.tool_clicked(int(t)); }
     PaintEventResult press(float x, float y, MouseButton b = MouseButton::Left) {
-        return paint_mouse_down(b, x, y, context);
+        return told([&] { editor.board_mouse_down(b, x, y); });
     }
     PaintEventResult drag(float x, float y, MouseButton b = MouseButton::Left) {
-        return paint_mouse_move(b, x, y, context);
+        return told([&] { editor.board_mouse_move(b, x, y); });
     }
     PaintEventResult release(float x, float y, MouseButton b = MouseButton::Left) {
-        return paint_mouse_up(b, x, y, context);
+        return told([&] { editor.board_mouse_up(b, x, y); });
     }
-    // What Timerrefresh's tick does after a stroke.
-    void refresh() { commit(board.map, board.mapstore); }
+
+    // What one board event asked of the window: the refresh, the colour boxes.
+    PaintEventResult told(const std::function<void()>& event) {
+        const int refreshes = refreshes_started();
+        const int colours = view.count("colours");
+        event();
+        return {refreshes_started() > refreshes, view.count("colours") > colours};
+    }
 };
 
 // A surface like the board's showing `picture`, with the drawing of `draw` on it.

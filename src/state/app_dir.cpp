@@ -1,4 +1,4 @@
-#include "board/app_dir.h"
+#include "state/app_dir.h"
 
 #include <unistd.h>
 

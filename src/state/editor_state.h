@@ -1,7 +1,7 @@
 #pragma once
-// The main window's working state: modes, snap steps, tile size, the dirty flag, the undo
-// ring counters, colours and the sound switches. Everything starts from these defaults at
-// every run; only the save/load folder outlives the program (in path.txt).
+// The editor's working state: modes, snap steps, tile size, the dirty flag, colours and the
+// sound switches. Everything starts from these defaults at every run; only the save/load
+// folder outlives the program (in path.txt).
 
 #include <cstdint>
 #include <string>
@@ -29,10 +29,6 @@ struct EditorState {
     std::string map_file;
     SlotSide current_slot = SlotSide::Right;
     std::string open_custom_panel;  // "", "L" or "R"
-    int tile_undo_next = 1;
-    int tile_undo_count = 0;
-    int paint_undo_next = 1;
-    int paint_undo_count = 0;
     ColorRef trans_color = colors::black;
     ColorRef paint_color_left = colors::yellow;
     ColorRef paint_color_right = colors::white;
