@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <optional>
 
+#include "core/ui/exit_when_shown.h"
 #include "core/ui/qt_event_loop_port.h"
 #include "core/ui/qt_media_player.h"
 #include "core/ui/qt_timer_port.h"
@@ -19,6 +21,12 @@ int main(int argc, char** argv) {
     // Desktops find the menu entry, and with it the icon, by this name.
     QApplication::setDesktopFileName("vellumar");
 
+    // Start-up timings: no splash, and the program ends once the main window is on the screen.
+    std::optional<vellumar::ExitWhenShown> exit_when_shown;
+    if (std::optional<int> delay = vellumar::exit_when_shown_delay()) {
+        exit_when_shown.emplace(qt, *delay);
+    }
+
     vellumar::QtDialogPort dialogs;
     vellumar::QtMediaPlayer cue_player;
     vellumar::QtMediaPlayer music_player;
@@ -32,7 +40,9 @@ int main(int argc, char** argv) {
             ? vellumar::AppDir(program_folder)
             : vellumar::locate_app_dir(program_folder, (user_data + "/vellumar").toStdString());
     QApplication::setWindowIcon(vellumar::program_icon(app_dir));
-    vellumar::Application app(app_dir, {dialogs, cue_player, music_player, event_loop, timers});
+    vellumar::Application app(
+        app_dir, {dialogs, cue_player, music_player, event_loop, timers},
+        exit_when_shown ? vellumar::Splash::Skipped : vellumar::Splash::Shown);
     dialogs.set_parent(&app.main_window());
     QObject::connect(&app.main_window(), &vellumar::MainWindow::programEnded, &qt,
                      &QCoreApplication::quit, Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "board/ui/splash_window.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "board/ui/animation_player.h"
@@ -61,6 +62,19 @@ TEST_F(SplashTest, ClosingTheSplashHandsOverAsAKeyDoes) {
     EXPECT_FALSE(application->splash().isVisible());
     EXPECT_TRUE(application->main_window().isVisible());
     EXPECT_EQ(application->splash().player()->frame_count(), 0);
+}
+
+TEST_F(SplashTest, SkippedTheMainWindowShowsAtOnceWithItsBoardAndMusic) {
+    application = std::make_unique<Application>(app, Ports{dialogs, cue, music, loop, *timers},
+                                                Splash::Skipped);
+    MainWindow& main = application->main_window();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(main.isMaximized() || main.geometry() == main.screen()->availableGeometry());
+    EXPECT_TRUE(cue.cue_names().empty()) << "start.wav belongs to the splash";
+    EXPECT_FALSE(music.played.empty());
+    EXPECT_EQ(main.editor().board().mapstore.width(), 1924);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(QApplication::focusWidget(), main.board_view());
 }
 
 TEST_F(SplashTest, TheSplashTakesTheKeyboardWhenShown) {

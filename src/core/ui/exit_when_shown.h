@@ -1,0 +1,65 @@
+#pragma once
+// For timing the start-up from outside. With VELLUMAR_EXIT_WHEN_SHOWN set, the editor starts
+// without its splash, writes the line "shown" to its standard output as soon as its main
+// window's first picture has gone to the screen, and ends the given number of milliseconds
+// later (none when the value is empty), at once and without tearing anything down: so a timer
+// reads the time to the window from the line, and the peak memory of the start-up with what
+// runs just after the window shows from the finished process. The bare window the start-up
+// benchmark compares the editor with does the same.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace vellumar {
+
+inline constexpr char kExitWhenShownVariable[] = "VELLUMAR_EXIT_WHEN_SHOWN";
+
+// How long to stay after the first picture, in milliseconds; nothing when the variable is
+// unset.
+inline std::optional<int> exit_when_shown_delay() {
+    if (!qEnvironmentVariableIsSet(kExitWhenShownVariable)) return std::nullopt;
+    bool number = false;
+    const int ms = qEnvironmentVariableIntValue(kExitWhenShownVariable, &number);
+    return number && ms > 0 ? ms : 0;
+}
+
+class ExitWhenShown final : public QObject {
+public:
+    // Watches every window of the application: make it before the first one shows.
+    ExitWhenShown(QCoreApplication& app, int delay_ms) : delay_ms_(delay_ms) {
+        app.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Expose || seen_) return false;
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || !window->isExposed()) return false;
+        seen_ = true;
+        // A window draws itself and hands the picture to the screen while it handles its
+        // expose event; the queued call runs once that is done.
+        QMetaObject::invokeMethod(
+            this, [this] { shown(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void shown() {
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
+        QTimer::singleShot(delay_ms_, Qt::PreciseTimer, this, [] {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        });
+    }
+
+    int delay_ms_;
+    bool seen_ = false;
+};
+
+}  // namespace vellumar
