@@ -10,6 +10,11 @@ constexpr int kHorizontalLines = 16;  // y = g * 0 .. g * 15
 constexpr int kGridLineWidth = 2;     // 1.5 rounded half to even
 
 void draw_grid(Surface& surface, double g) {
+    // A grid in the board's own colour, the boards "without" one, changes no pixel: drawn, it
+    // would only give the one-colour board tiles of its own to keep, two boards' worth.
+    if (surface.draw_mode() == DrawMode::CopyPen && surface.fore_color() == surface.back_color()) {
+        return;
+    }
     int bottom = to_int32(g * (kHorizontalLines - 1));
     int right = to_int32(g * (kVerticalLines - 1));
     for (int i = 0; i < kVerticalLines; ++i) {

@@ -20,6 +20,10 @@ class NewBoardTest : public ::testing::TestWithParam<GridCase> {};
 // Whether a 2-pixel line drawn at `at` covers pixel p: one of {at - 1, at} or {at, at + 1}.
 bool near_line(int p, int at) { return p == at || p == at - 1 || p == at + 1; }
 
+struct Spot {
+    int x, y;
+};
+
 TEST_P(NewBoardTest, DrawsTheBoardAndItsGridOnBothSurfaces) {
     const GridCase& c = GetParam();
     EditorState state;
@@ -105,6 +109,33 @@ TEST(NewBoard, BlackNoGridIsBlackEverywhere) {
     draw_new_board(state, board);
     Picture p = board.mapstore.snapshot();
     for (ColorRef c : row_major_pixels(p)) ASSERT_EQ(c, colors::black);
+}
+
+TEST(NewBoard, ABoardWithoutAGridHoldsNoTilesOfItsOwn) {
+    for (BoardType type : {BoardType::BlackNoGrid, BoardType::WhiteNoGrid}) {
+        EditorState state;
+        Board board;
+        apply_board_colors(board, type);
+        draw_new_board(state, board);
+        // Where the grid's lines would lie, as in the middle of a cell, both surfaces show
+        // the one fill of the board's colour.
+        const void* fill = board.mapstore.storage_at(500, 300);
+        for (Spot at : {Spot{0, 0}, {48, 100}, {1000, 48}, {1872, 624}}) {
+            EXPECT_EQ(board.mapstore.storage_at(at.x, at.y), fill) << at.x << "," << at.y;
+            EXPECT_EQ(board.map.storage_at(at.x, at.y), fill) << at.x << "," << at.y;
+        }
+    }
+}
+
+TEST(NewBoard, AGridInTheXorPenIsDrawnEvenInTheBoardsColour) {
+    EditorState state;
+    Board board;
+    apply_board_colors(board, BoardType::WhiteNoGrid);
+    board.mapstore.set_draw_mode(DrawMode::XorPen);
+    draw_new_board(state, board);
+    // White over white in the XOR pen is black.
+    EXPECT_EQ(board.mapstore.get_pixel(48, 20), colors::black);
+    EXPECT_EQ(board.mapstore.get_pixel(20, 20), colors::white);
 }
 
 TEST(NewBoard, ReplacesWhatWasDrawnAndResetsTheDrawWidth) {
