@@ -1,5 +1,6 @@
 #include "shell/ui/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -36,7 +37,8 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     : ports_(ports), editor_(app_dir, ports, *this) {
     setObjectName("Mainform");
     setWindowTitle("The Vellumar (By Odrel) Worms Armageddon / WWP map maker");
-    setWindowIcon(program_icon(app_dir));
+    // The program gives all its windows the icon; a window made without it wears its own.
+    if (QApplication::windowIcon().isNull()) setWindowIcon(program_icon(app_dir));
     setCursor(program_cursor(app_dir));
     central_ = new QWidget(this);
     central_->setObjectName("MainformClient");
