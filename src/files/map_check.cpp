@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,6 +12,7 @@ namespace vellumar {
 namespace {
 
 constexpr std::size_t kColorSpace = std::size_t(1) << 24;
+constexpr std::size_t kSeenWords = kColorSpace / 64;
 
 // The pixels whose colours are looked up together, with one test for a new colour among them.
 constexpr int kGroup = 16;
@@ -66,7 +68,10 @@ const char* band_name(ColorBand band) {
 }
 
 void ColorCounter::begin() {
-    if (seen_.empty()) seen_.assign(kColorSpace / 64, 0);
+    if (!seen_) {
+        seen_.reset(static_cast<std::uint64_t*>(std::calloc(kSeenWords, sizeof(std::uint64_t))));
+        if (!seen_) throw std::bad_alloc();
+    }
     // Black counts as seen from the start, so the loop needs no test for it.
     seen_[0] |= 1;
     previous_ = colors::black;
@@ -78,7 +83,7 @@ void ColorCounter::add(const ColorRef* run, int length) {
     if (found_.size() < found_count_ + std::size_t(length)) {
         found_.resize(std::max(found_.size() * 2, found_count_ + std::size_t(length)));
     }
-    std::uint64_t* seen = seen_.data();
+    std::uint64_t* seen = seen_.get();
     ColorRef* found = found_.data();
     std::size_t count = found_count_;
     auto look = [seen, found, &count](ColorRef pixel) {
@@ -125,8 +130,8 @@ void ColorCounter::add(const ColorRef* run, int length) {
 
 void ColorCounter::end() {
     // Clearing only the marks made is cheaper than clearing the table, unless they are many.
-    if (found_count_ > seen_.size() / 8) {
-        std::memset(seen_.data(), 0, seen_.size() * sizeof(std::uint64_t));
+    if (found_count_ > kSeenWords / 8) {
+        std::memset(seen_.get(), 0, kSeenWords * sizeof(std::uint64_t));
     } else {
         seen_[0] = 0;
         for (std::size_t i = 0; i < found_count_; ++i) seen_[found_[i] >> 6] = 0;

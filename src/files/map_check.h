@@ -6,6 +6,8 @@
 // sprites, 97 to 112 lose the destroyed-soil look and 113 or more will not load.
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,7 +48,13 @@ private:
     void add(const ColorRef* run, int length);
     void end();
 
-    std::vector<std::uint64_t> seen_;
+    struct FreeTable {
+        void operator()(std::uint64_t* table) const { std::free(table); }
+    };
+    // A mark per colour, from calloc: the system hands the table over as pages of zeros that
+    // cost nothing until a colour's mark is written in them, so a count of few colours keeps
+    // a few pages where a cleared table would keep the whole 2 MB.
+    std::unique_ptr<std::uint64_t[], FreeTable> seen_;
     std::vector<ColorRef> found_;  // grows only; the first found_count_ are this count's
     std::size_t found_count_ = 0;
     ColorRef previous_ = 0;
