@@ -152,7 +152,9 @@ private:
         }
         void* memory = reinterpret_cast<void*>(aligned);
 #if defined(MADV_HUGEPAGE)
-        ::madvise(memory, kSlabBytes, MADV_HUGEPAGE);
+        // Not the first: it holds the empty board's one-colour tiles at start, a few pages,
+        // where a large page would be 2 MB from the first write.
+        if (slabs_made_++ > 0) ::madvise(memory, kSlabBytes, MADV_HUGEPAGE);
 #endif
         Slab* slab = new (memory) Slab;
         for (std::size_t i = kBlocks; i-- > 0;) slab->free[slab->free_count++] = std::uint16_t(i);
@@ -182,6 +184,7 @@ private:
     Slab* first_ = nullptr;  // slabs with room
     Slab* open_ = nullptr;   // where the next tile goes
     std::size_t empty_ = 0;  // slabs with room for every block
+    std::size_t slabs_made_ = 0;
 };
 
 PixelArena& pixel_arena() {
