@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <optional>
 
+#include "core/ui/after_first_picture.h"
 #include "core/ui/exit_when_shown.h"
 #include "core/ui/qt_event_loop_port.h"
 #include "core/ui/qt_media_player.h"
@@ -21,15 +22,20 @@ int main(int argc, char** argv) {
     // Desktops find the menu entry, and with it the icon, by this name.
     QApplication::setDesktopFileName("vellumar");
 
-    // Start-up timings: no splash, and the program ends once the main window is on the screen.
-    std::optional<vellumar::ExitWhenShown> exit_when_shown;
-    if (std::optional<int> delay = vellumar::exit_when_shown_delay()) {
-        exit_when_shown.emplace(qt, *delay);
-    }
-
     vellumar::QtDialogPort dialogs;
     vellumar::QtMediaPlayer cue_player;
     vellumar::QtMediaPlayer music_player;
+    // Start-up timings: no splash, and the program ends once the main window is on the screen.
+    const std::optional<int> exit_delay = vellumar::exit_when_shown_delay();
+    // Reaching the sound server and opening its streams would hold the first window up; the
+    // start-up's cue and music begin a moment after it shows instead.
+    cue_player.hold();
+    music_player.hold();
+    vellumar::AfterFirstPicture after_first_picture(qt, [&] {
+        if (exit_delay) vellumar::tell_shown_and_exit_after(*exit_delay);
+        cue_player.release();
+        music_player.release();
+    });
     vellumar::QtEventLoopPort event_loop;
     vellumar::QtTimerPort timers;
     // An installed copy keeps path.txt and the maps in the user's own data folder.
@@ -40,9 +46,8 @@ int main(int argc, char** argv) {
             ? vellumar::AppDir(program_folder)
             : vellumar::locate_app_dir(program_folder, (user_data + "/vellumar").toStdString());
     QApplication::setWindowIcon(vellumar::program_icon(app_dir));
-    vellumar::Application app(
-        app_dir, {dialogs, cue_player, music_player, event_loop, timers},
-        exit_when_shown ? vellumar::Splash::Skipped : vellumar::Splash::Shown);
+    vellumar::Application app(app_dir, {dialogs, cue_player, music_player, event_loop, timers},
+                              exit_delay ? vellumar::Splash::Skipped : vellumar::Splash::Shown);
     dialogs.set_parent(&app.main_window());
     QObject::connect(&app.main_window(), &vellumar::MainWindow::programEnded, &qt,
                      &QCoreApplication::quit, Qt::QueuedConnection);

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "core/ui/after_first_picture.h"
 #include "core/ui/exit_when_shown.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
-    vellumar::ExitWhenShown exit_when_shown(qt, vellumar::exit_when_shown_delay().value_or(0));
+    const int delay_ms = vellumar::exit_when_shown_delay().value_or(0);
+    vellumar::AfterFirstPicture shown(
+        qt, [delay_ms] { vellumar::tell_shown_and_exit_after(delay_ms); });
     QMainWindow window;
     window.setWindowTitle("Bare window");
     window.showMaximized();

@@ -8,10 +8,7 @@
 // benchmark compares the editor with does the same.
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QTimer>
-#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -29,37 +26,14 @@ inline std::optional<int> exit_when_shown_delay() {
     return number && ms > 0 ? ms : 0;
 }
 
-class ExitWhenShown final : public QObject {
-public:
-    // Watches every window of the application: make it before the first one shows.
-    ExitWhenShown(QCoreApplication& app, int delay_ms) : delay_ms_(delay_ms) {
-        app.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Expose || seen_) return false;
-        auto* window = qobject_cast<QWindow*>(watched);
-        if (!window || !window->isExposed()) return false;
-        seen_ = true;
-        // A window draws itself and hands the picture to the screen while it handles its
-        // expose event; the queued call runs once that is done.
-        QMetaObject::invokeMethod(
-            this, [this] { shown(); }, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    void shown() {
-        std::fputs("shown\n", stdout);
-        std::fflush(stdout);
-        QTimer::singleShot(delay_ms_, Qt::PreciseTimer, this, [] {
-            std::fflush(nullptr);
-            std::_Exit(0);
-        });
-    }
-
-    int delay_ms_;
-    bool seen_ = false;
-};
+// Called just after the first picture (see AfterFirstPicture), before anything else runs.
+inline void tell_shown_and_exit_after(int delay_ms) {
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    QTimer::singleShot(delay_ms, Qt::PreciseTimer, [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
+}
 
 }  // namespace vellumar

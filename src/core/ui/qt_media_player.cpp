@@ -67,6 +67,7 @@ void QtMediaPlayer::set_play_count(int count) { play_count_ = count; }
 void QtMediaPlayer::set_muted(bool muted) { muted_ = muted; }
 
 void QtMediaPlayer::stop() {
+    waiting_ = false;
     playhead_.clear();
     if (output_) output_->stop();  // drops whatever the stream still holds
 }
@@ -74,6 +75,10 @@ void QtMediaPlayer::stop() {
 void QtMediaPlayer::play() {
     stop();
     if (source_.empty()) return;
+    if (held_) {
+        waiting_ = true;
+        return;
+    }
     std::shared_ptr<const WavSound> sound = sound_for(source_);
     if (!sound || !open_output(*sound)) return;
     auto tail = [&](qint64 buffer_ms) {
@@ -92,6 +97,11 @@ void QtMediaPlayer::play() {
     // The server may have granted a larger buffer than was asked for.
     const qint64 bytes_per_second = qint64(sound->rate) * sound->channels * 2;
     playhead_.set_tail(tail(output_->bufferSize() * 1000 / bytes_per_second));
+}
+
+void QtMediaPlayer::release() {
+    held_ = false;
+    if (waiting_) play();
 }
 
 std::shared_ptr<const WavSound> QtMediaPlayer::sound_for(const std::string& path) {

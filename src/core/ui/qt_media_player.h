@@ -27,6 +27,10 @@ public:
     QtMediaPlayer(const QtMediaPlayer&) = delete;
     QtMediaPlayer& operator=(const QtMediaPlayer&) = delete;
 
+    // Held, the player keeps what it is told to play, and plays it once released.
+    void hold() { held_ = true; }
+    void release();
+
     void play_file(const std::string& path) override;
     void set_play_count(int count) override;
     void set_muted(bool muted) override;
@@ -48,6 +52,8 @@ private:
     std::string source_;
     int play_count_ = 1;
     bool muted_ = false;
+    bool held_ = false;
+    bool waiting_ = false;  // told to play while held
     std::map<std::string, Decoded> decoded_;
     Playhead playhead_;
     std::unique_ptr<Feed> feed_;
