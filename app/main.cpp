@@ -6,6 +6,7 @@
 
 #include "core/ui/after_first_picture.h"
 #include "core/ui/exit_when_shown.h"
+#include "core/ui/font_config_warm_up.h"
 #include "core/ui/qt_event_loop_port.h"
 #include "core/ui/qt_media_player.h"
 #include "core/ui/qt_timer_port.h"
@@ -16,6 +17,7 @@
 #include "state/app_dir.h"
 
 int main(int argc, char** argv) {
+    vellumar::FontConfigWarmUp font_config;
     QApplication qt(argc, argv);
     QApplication::setApplicationName("The Vellumar");
     QApplication::setQuitOnLastWindowClosed(false);
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
             ? vellumar::AppDir(program_folder)
             : vellumar::locate_app_dir(program_folder, (user_data + "/vellumar").toStdString());
     QApplication::setWindowIcon(vellumar::program_icon(app_dir));
+    font_config.finish();
     vellumar::Application app(app_dir, {dialogs, cue_player, music_player, event_loop, timers},
                               exit_delay ? vellumar::Splash::Skipped : vellumar::Splash::Shown);
     dialogs.set_parent(&app.main_window());
