@@ -109,12 +109,6 @@ void MainWindow::build_board_area() {
 }
 
 void MainWindow::build_panels() {
-    new_map_frame_ = new NewMapFrame(central_);
-    new_map_frame_->move(kBoardLeft + 40, 60);
-    new_map_frame_->hide();
-    connect(new_map_frame_, &NewMapFrame::createClicked, this, &MainWindow::create_clicked);
-    connect(new_map_frame_, &NewMapFrame::cancelClicked, this, &MainWindow::cancel_new_map_clicked);
-
     settings_ = new SettingsPanel(central_);
     settings_->move(kBoardLeft + 40, 40);
     settings_->hide();
@@ -131,11 +125,28 @@ void MainWindow::build_panels() {
     connect(settings_->layer_bar_visible, &QCheckBox::clicked, this,
             &MainWindow::layer_bar_switch_clicked);
     connect(settings_->help_button, &QPushButton::clicked, this, &MainWindow::help_clicked);
+}
 
-    help_ = new HelpPanel(editor_.sound(), central_);
-    help_->move(settings_->pos());
-    help_->hide();
-    connect(help_->close_button, &QPushButton::clicked, this, &MainWindow::help_close_clicked);
+NewMapFrame& MainWindow::new_map_frame() {
+    if (!new_map_frame_) {
+        new_map_frame_ = new NewMapFrame(central_);
+        new_map_frame_->move(kBoardLeft + 40, 60);
+        new_map_frame_->hide();
+        connect(new_map_frame_, &NewMapFrame::createClicked, this, &MainWindow::create_clicked);
+        connect(new_map_frame_, &NewMapFrame::cancelClicked, this,
+                &MainWindow::cancel_new_map_clicked);
+    }
+    return *new_map_frame_;
+}
+
+HelpPanel& MainWindow::help_panel() {
+    if (!help_) {
+        help_ = new HelpPanel(editor_.sound(), central_);
+        help_->move(settings_->pos());
+        help_->hide();
+        connect(help_->close_button, &QPushButton::clicked, this, &MainWindow::help_close_clicked);
+    }
+    return *help_;
 }
 
 void MainWindow::apply_startup_defaults() {
@@ -173,7 +184,7 @@ void MainWindow::slots_changed() {
 
 void MainWindow::new_map_clicked() {
     board_view_->setEnabled(false);
-    new_map_frame_->show();
+    new_map_frame().show();
     new_map_frame_->raise();
 }
 
@@ -203,7 +214,7 @@ void MainWindow::settings_clicked() {
     editor_.commit_board();
     settings_->show();
     settings_->raise();
-    if (!help_->isHidden()) help_->raise();  // the help panel stays over the settings
+    if (help_ && !help_->isHidden()) help_->raise();  // the help panel stays over the settings
     editor_.sound().play_cue("assign.wav");
     set_settings_link_colour(colors::orange);
 }
@@ -266,7 +277,7 @@ void MainWindow::layer_bar_switch_clicked() {
 void MainWindow::help_clicked() {
     editor_.commit_board();
     editor_.sound().play_cue("assign.wav");
-    help_->show();
+    help_panel().show();
     help_->raise();
 }
 

@@ -82,6 +82,18 @@ protected:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
+    // A control of a panel that a click has just opened: some panels are made when they first
+    // open, so the control may come only once the window has handled the click.
+    QWidget* find_shown(const char* name) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QWidget* widget = window->findChild<QWidget*>(name);
+                return widget && widget->isVisible();
+            },
+            5000))
+            << name << " never showed";
+        return find(name);
+    }
     QWidget* in_tileset_window(const char* name) {
         TilesetWindow* tiles = window->tileset_window();
         QWidget* widget = tiles ? tiles->findChild<QWidget*>(name) : nullptr;
@@ -288,11 +300,16 @@ TEST_F(BoardUnderPanels, EveryPanelOpeningAndClosing) {
         click(find(change.open), change.button);
         expect_panels_on_screen(std::string("opening ") + change.what);
         if (window->tileset_window()) pick_and_stamp(i++);
-        click(find(change.close));
+        click(find_shown(change.close));
         expect_panels_on_screen(std::string("closing ") + change.what);
         if (!window->tileset_window()) open_tile_set_2();
     }
-    // The help panel opens over the settings.
+    // The help panel opens over the settings; the tile-set window, which lies over their Help
+    // button, is put away first.
+    if (TilesetWindow* tiles = window->tileset_window()) {
+        tiles->close();
+        settle();
+    }
     click(find("lblSettings"));
     click(find("cmdHelp"));
     expect_panels_on_screen("opening the help");

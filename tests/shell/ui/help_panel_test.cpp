@@ -40,7 +40,9 @@ protected:
 
 TEST_F(Help, OpensOverTheSettingsWithNoTopicChosen) {
     load();
-    EXPECT_TRUE(find("frmHelp")->isHidden());
+    // Not shown at start (the panel may not be made yet).
+    const QWidget* closed = window->findChild<QWidget*>("frmHelp");
+    EXPECT_TRUE(!closed || closed->isHidden());
     open_help();
     QWidget* help = find("frmHelp");
     QWidget* settings = find("frmSettings");

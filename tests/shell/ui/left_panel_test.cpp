@@ -68,7 +68,11 @@ protected:
 
     // Whether the operation has brought up what the row names.
     bool shows(const std::string& what) {
-        if (what.rfind("frm", 0) == 0) return find(what.c_str())->isVisible();
+        if (what.rfind("frm", 0) == 0) {
+            // A panel that has never opened may not be made yet.
+            const QWidget* panel = window->findChild<QWidget*>(what.c_str());
+            return panel && panel->isVisible();
+        }
         if (what == "the Open Map dialog" || what == "the Save Map dialog") {
             return !dialogs.file_requests.empty() &&
                    "the " + dialogs.file_requests.back().title + " dialog" == what;
