@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 
@@ -42,6 +43,10 @@ TEST(InstalledCopy, StartsWithItsOwnAssetsAndAUserFolderForMaps) {
     ASSERT_EQ(music.played.size(), 1u);
     EXPECT_TRUE(fs::is_regular_file(music.played[0])) << music.played[0];
 
+    // Tile Assign, opened, lists the shipped tile sets.
+    auto* assign = window.findChild<QWidget*>("imgassign");
+    ASSERT_NE(assign, nullptr);
+    QTest::mouseClick(assign, Qt::LeftButton);
     auto* files = window.findChild<QListWidget*>("File1");
     ASSERT_NE(files, nullptr);
     QStringList listed;

@@ -98,10 +98,11 @@ private:
     void build_board_area();
     void build_paint_panel();
     void build_panels();
-    // The New Map frame and the help panel are made the first time they open: a start that
-    // never shows them does not wait for them.
+    // The New Map frame, the help panel and Tile Assign are made the first time they open: a
+    // start that never shows them does not wait for them.
     NewMapFrame& new_map_frame();
     HelpPanel& help_panel();
+    TileAssignPanel& tile_assign_panel();
     void build_tile_controls();
     // An image button of the left panel, and its pressed image, at height y. Its release
     // runs `operation`, shows the top picture again and plays `cue`.
@@ -190,7 +191,7 @@ private:
     PaintPanel* paint_panel_ = nullptr;
     NewMapFrame* new_map_frame_ = nullptr;  // until first shown, none
     SurfaceView* slot_views_[2] = {};
-    TileAssignPanel* tile_assign_ = nullptr;
+    TileAssignPanel* tile_assign_ = nullptr;  // until first shown, none
     QPointer<TilesetWindow> tileset_window_;
     SettingsPanel* settings_ = nullptr;
     HelpPanel* help_ = nullptr;  // until first shown, none

@@ -47,16 +47,23 @@ void MainWindow::build_tile_controls() {
         slot_views_[i]->move(10 + 64 * i, 470);
         slot_views_[i]->setToolTip("Left Click to Rotate / Right Click for ADVANCED OPTIONS");
     }
+}
 
-    tile_assign_ = new TileAssignPanel(central_);
-    tile_assign_->move(kBoardLeft + 40, 40);
-    tile_assign_->hide();
-    connect(tile_assign_, &TileAssignPanel::fileChosen, this, &MainWindow::tileset_file_chosen);
-    connect(tile_assign_, &TileAssignPanel::okClicked, this, &MainWindow::tile_assign_ok_clicked);
+TileAssignPanel& MainWindow::tile_assign_panel() {
+    if (!tile_assign_) {
+        tile_assign_ = new TileAssignPanel(central_);
+        tile_assign_->move(kBoardLeft + 40, 40);
+        tile_assign_->hide();
+        tile_assign_->set_folder(QString::fromStdString(editor_.tiles_folder()));
+        connect(tile_assign_, &TileAssignPanel::fileChosen, this, &MainWindow::tileset_file_chosen);
+        connect(tile_assign_, &TileAssignPanel::okClicked, this,
+                &MainWindow::tile_assign_ok_clicked);
+    }
+    return *tile_assign_;
 }
 
 void MainWindow::tile_assign_clicked() {
-    tile_assign_->refresh_lists();
+    tile_assign_panel().refresh_lists();
     tile_assign_->show();
     tile_assign_->raise();
 }
