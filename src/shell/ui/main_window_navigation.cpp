@@ -21,6 +21,12 @@ namespace {
 // Qt's wheel notch, in eighths of a degree.
 constexpr int kNotch = 120;
 
+// Adds `more` to the part of a notch turned so far, which a turn the other way forgets.
+void add_turn(int& turn, int more) {
+    if ((turn < 0 && more > 0) || (turn > 0 && more < 0)) turn = 0;
+    turn += more;
+}
+
 // Whole notches in `turn`, which keeps what is left of a part turn (as a touchpad sends).
 int take_notches(int& turn) {
     const int notches = turn / kNotch;
@@ -57,7 +63,7 @@ void MainWindow::build_navigation() {
 void MainWindow::board_wheel_turned(QPoint angle_delta, Qt::KeyboardModifiers modifiers,
                                     QPointF at) {
     if (modifiers & Qt::ControlModifier) {
-        wheel_turn_.ry() += angle_delta.y() != 0 ? angle_delta.y() : angle_delta.x();
+        add_turn(wheel_turn_.ry(), angle_delta.y() != 0 ? angle_delta.y() : angle_delta.x());
         Zoom zoom = zoom_;
         for (int notches = take_notches(wheel_turn_.ry()); notches != 0;) {
             zoom = notches > 0 ? zoom.in() : zoom.out();
@@ -69,7 +75,8 @@ void MainWindow::board_wheel_turned(QPoint angle_delta, Qt::KeyboardModifiers mo
     }
     QPoint turn = angle_delta;
     if ((modifiers & Qt::ShiftModifier) && turn.x() == 0) turn = QPoint(turn.y(), 0);
-    wheel_turn_ += turn;
+    add_turn(wheel_turn_.rx(), turn.x());
+    add_turn(wheel_turn_.ry(), turn.y());
     // Turned away (up) or to the left, the board moves towards its top-left corner.
     for (auto [bar, turned] :
          {std::pair{h_scroll_, &wheel_turn_.rx()}, std::pair{v_scroll_, &wheel_turn_.ry()}}) {
