@@ -315,6 +315,7 @@ void MainWindow::place_board_view() {
     board_view_->show_part(shown.isEmpty() ? QRect(room.topLeft(), QSize(0, 0)) : shown,
                            board_origin_, zoom_);
     place_focus_cursor();
+    report_board_pointer();
 }
 
 void MainWindow::place_focus_cursor() { focus_cursor_->place(*board_view_); }

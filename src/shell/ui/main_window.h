@@ -88,7 +88,8 @@ public:
 signals:
     // The program ends at once when this is emitted.
     void programEnded();
-    // The pointer moved over the board's pixel (x, y); it left the board.
+    // For a status line: the board pixel (x, y) is now under the pointer (it moved, or the
+    // board moved beneath it); the pointer left the board; the zoom is now `percent` %.
     void boardPointerMoved(int x, int y);
     void boardPointerLeft();
     void zoomChanged(int percent);
@@ -163,6 +164,9 @@ private:
     void scroll_board_to(QPoint origin);
     // Where the board view may lie: right of the left panel and left of VScroll1.
     QRect board_room() const;
+    // Tells boardPointerMoved the board pixel now under a pointer that rests over the board
+    // while the board moves beneath it.
+    void report_board_pointer();
     void set_settings_link_colour(ColorRef colour);
     void tile_assign_clicked();  // Cmdtileassign
     void tileset_file_chosen(int index, const QString& file_name);

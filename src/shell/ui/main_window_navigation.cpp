@@ -2,6 +2,8 @@
 // it through the scroll bars, Ctrl+wheel zooms about the pointer and Ctrl+Plus, Ctrl+Minus
 // and Ctrl+0 about the view's middle, and Space or a middle drag pans it.
 
+#include <QApplication>
+#include <QCursor>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -132,6 +134,15 @@ void MainWindow::scroll_board_to(QPoint origin) {
     v_scroll_->setValue(nearest_step(board_origin_.y(), kScrollStep));
     bars_following_ = false;
     place_board_view();
+}
+
+void MainWindow::report_board_pointer() {
+    if (!board_view_->isVisible()) return;
+    const QPoint pointer = QCursor::pos();
+    QWidget* under = QApplication::widgetAt(pointer);
+    if (!under || (under != board_view_ && !board_view_->isAncestorOf(under))) return;
+    const QPoint pixel = board_view_->surface_at(board_view_->mapFromGlobal(QPointF(pointer)));
+    emit boardPointerMoved(pixel.x(), pixel.y());
 }
 
 }  // namespace vellumar

@@ -352,10 +352,20 @@ TEST_F(BoardNavigation, APaintStrokeAt400DrawsWhereThePointerWas) {
     EXPECT_EQ(board().mapstore.get_pixel(x0, 13), colors::black);
 }
 
-// The pointer's board pixel for a status line: reported as it moves, and its leaving.
+// The pointer's board pixel for a status line: reported as it moves, as the board moves
+// beneath a pointer at rest, and its leaving.
 TEST_F(BoardNavigation, ThePointersBoardPixelIsReportedUntilItLeaves) {
     h->setValue(2);
     EXPECT_EQ(pointer_at({10, 20}), QPoint(92 + 10, 20));
+    QCursor::setPos(map()->mapToGlobal(QPoint(10, 20)));
+    QCoreApplication::processEvents();
+    if (QApplication::widgetAt(QCursor::pos()) == map()) {
+        wheel({10, 20}, {0, -kNotch});
+        EXPECT_EQ(reported, QPoint(92 + 10, 46 + 20));
+        zoom_in_at({10, 20});
+        EXPECT_EQ(reported, QPoint(92 + 10, 46 + 20));
+        EXPECT_EQ(reported_zoom, 200);
+    }
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(map(), &leave);
     EXPECT_FALSE(reported);
