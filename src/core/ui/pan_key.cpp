@@ -28,6 +28,10 @@ PanKey::~PanKey() { qApp->removeEventFilter(this); }
 
 bool PanKey::pointer_over_view() const {
     if (!view_ || !view_->isVisible() || !view_->isEnabled()) return false;
+    // A dialog in front takes its own keys, Space for its buttons included.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !modal->isAncestorOf(view_)) {
+        return false;
+    }
     QWidget* under = QApplication::widgetAt(QCursor::pos());
     return under && (under == view_ || view_->isAncestorOf(under));
 }
