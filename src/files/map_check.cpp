@@ -207,13 +207,14 @@ std::string map_check_details(const MapCheck& check) {
         "Map check for the game: " + plural(check.colors, "colour", "colours") + " besides black";
     if (!check.export_reduces()) {
         text += ", which the game shows perfectly.\n";
-    } else if (!check.export_size.large_enough) {
-        // Nothing is exported, so nothing is reduced: the size line says why.
-        text += std::string(". A colour map of this many would ") + band_loss(check.band) + ".\n";
     } else {
-        text += std::string(". A colour map of this many would ") + band_loss(check.band) +
-                ", so Export for the game reduces them to 64, which the game shows perfectly; "
-                "black stays black, and no other pixel becomes black.\n";
+        text += std::string("; a colour map of this many would ") + band_loss(check.band) + ".\n";
+        // A board too small is not exported, so nothing is reduced: the size line says why.
+        if (check.export_size.large_enough) {
+            text +=
+                "Export for the game reduces them to 64, which the game shows perfectly; black "
+                "stays black, and no other pixel becomes black.\n";
+        }
     }
     text +=
         "The game's colour maps are paletted: up to 64 colours show perfectly; 65 to 96 lose "

@@ -212,14 +212,14 @@ TEST(MapCheckText, TheDetailsTellWhatIsCutAndReduced) {
         {65,
          1920,
          696,
-         {"would lose the background sprites, so Export for the game reduces them "
-          "to 64, which the game shows perfectly"},
+         {"65 colours besides black; a colour map of this many would lose the background "
+          "sprites.\nExport for the game reduces them to 64, which the game shows perfectly"},
          {}},
-        {100, 1920, 696, {"would lose the destroyed-soil look, so Export"}, {}},
+        {100, 1920, 696, {"would lose the destroyed-soil look.\nExport"}, {}},
         {200,
          1924,
          700,
-         {"would not load, so Export for the game reduces them to 64",
+         {"would not load.\nExport for the game reduces them to 64",
           "the right 4 columns and the bottom 4 rows (1920 x 696)"},
          {}},
         {3, 100, 100, {"cannot be exported"}, {"reduces them"}},
