@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/cpu_builds.h"
 #include "core/pixel_tiles.h"
+
+#if VELLUMAR_AVX2_BUILD
+#include <immintrin.h>
+#endif
 
 namespace vellumar {
 namespace {
@@ -80,20 +85,66 @@ void widen(const StoredPixel* in, int count, StoredPixel* out, int shift) {
 // the cache).
 constexpr int kRowsATile = 16;
 
-void copy_unzoomed(const Surface& surface, const Rect& area, StoredPixel* out,
-                   std::ptrdiff_t stride) {
-    for_each_band(surface, area, [&](int top, int bottom, const std::vector<TileColumns>& band) {
-        const int tile_top = TileGrid::tile_row(top) << kTileYShift;
-        for (int first = top; first < bottom; first += kRowsATile) {
-            const int last = std::min(bottom, first + kRowsATile);
-            for (const TileColumns& tile : band) {
-                const StoredPixel* from = row_of(tile, first - tile_top) + (tile.a - tile.x);
-                StoredPixel* to = out + (first - area.y) * stride + (tile.a - area.x);
-                for (int y = first; y < last; ++y, from += tile.width, to += stride) {
-                    copy_run(to, from, tile.b - tile.a);
+#if VELLUMAR_AVX2_BUILD
+// A whole row of a tile in eight moves of 32 bytes; the compiler's own copy moves 16.
+VELLUMAR_AVX2 inline void copy_run_avx2(StoredPixel* to, const StoredPixel* from, int count) {
+    if (count != kTileWidth) return copy_run(to, from, count);
+    for (int i = 0; i < kTileWidth; i += 8) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
+    }
+}
+#endif
+
+// A band's rows from `top` up to `bottom`, tile after tile; built for the baseline and for
+// AVX2, whose wider moves copy a row in half the instructions.
+template <bool kAvx2>
+inline __attribute__((always_inline)) void copy_band_rows(const std::vector<TileColumns>& band,
+                                                          int top, int bottom, int tile_top,
+                                                          const Rect& area, StoredPixel* out,
+                                                          std::ptrdiff_t stride) {
+    for (int first = top; first < bottom; first += kRowsATile) {
+        const int last = std::min(bottom, first + kRowsATile);
+        for (const TileColumns& tile : band) {
+            const StoredPixel* from = row_of(tile, first - tile_top) + (tile.a - tile.x);
+            StoredPixel* to = out + (first - area.y) * stride + (tile.a - area.x);
+            for (int y = first; y < last; ++y, from += tile.width, to += stride) {
+#if VELLUMAR_AVX2_BUILD
+                if constexpr (kAvx2) {
+                    copy_run_avx2(to, from, tile.b - tile.a);
+                    continue;
                 }
+#endif
+                copy_run(to, from, tile.b - tile.a);
             }
         }
+    }
+}
+
+void copy_band_baseline(const std::vector<TileColumns>& band, int top, int bottom, int tile_top,
+                        const Rect& area, StoredPixel* out, std::ptrdiff_t stride) {
+    copy_band_rows<false>(band, top, bottom, tile_top, area, out, stride);
+}
+
+#if VELLUMAR_AVX2_BUILD
+VELLUMAR_AVX2 void copy_band_avx2(const std::vector<TileColumns>& band, int top, int bottom,
+                                  int tile_top, const Rect& area, StoredPixel* out,
+                                  std::ptrdiff_t stride) {
+    copy_band_rows<true>(band, top, bottom, tile_top, area, out, stride);
+}
+#endif
+
+void copy_unzoomed(const Surface& surface, const Rect& area, StoredPixel* out,
+                   std::ptrdiff_t stride) {
+#if VELLUMAR_AVX2_BUILD
+    const bool avx2 = use_avx2();
+#endif
+    for_each_band(surface, area, [&](int top, int bottom, const std::vector<TileColumns>& band) {
+        const int tile_top = TileGrid::tile_row(top) << kTileYShift;
+#if VELLUMAR_AVX2_BUILD
+        if (avx2) return copy_band_avx2(band, top, bottom, tile_top, area, out, stride);
+#endif
+        copy_band_baseline(band, top, bottom, tile_top, area, out, stride);
     });
 }
 

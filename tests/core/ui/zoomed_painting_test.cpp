@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "core/cpu_builds.h"
 #include "core/ui/qt_colors.h"
 #include "core/ui/surface_painting.h"
 #include "support/test_pictures.h"
@@ -63,21 +64,28 @@ void check_painted(const Surface& surface, int percent, QRect area, Painter how,
 }
 
 // A surface of tiles cut at its right and bottom edges, areas that start and end inside
-// tiles and inside zoomed squares, past the surface's edge, and a sliver of one pixel.
+// tiles and inside zoomed squares, past the surface's edge, and a sliver of one pixel; with
+// the vector code and with the portable loops alone.
 TEST(ZoomedPainting, EveryScreenPixelShowsTheBoardPixelItsSquareHolds) {
     Surface surface(131, 70);
     surface.set_picture(::vellumar::testing::noise(131, 70, 11));
-    for (int percent : kPercents) {
-        const Zoom zoom = Zoom::at_percent(percent);
-        const QRect whole(0, 0, zoom.zoomed(131), zoom.zoomed(70));
-        const QRect areas[] = {whole,
-                               QRect(whole.width() / 3 + 1, whole.height() / 5 + 3,
-                                     whole.width() / 2 - 1, whole.height() / 2 + 1),
-                               QRect(whole.width() - 5, whole.height() - 3, 20, 20),
-                               QRect(7, 3, 1, 1)};
-        for (Painter how : {Painter::ScreenImage, Painter::Pixmap, Painter::Clipped}) {
-            ReducedPixels reduced;
-            for (const QRect& area : areas) check_painted(surface, percent, area, how, reduced);
+    struct BackOn {
+        ~BackOn() { allow_vector_code(true); }
+    } back_on;
+    for (bool vector_code : {true, false}) {
+        allow_vector_code(vector_code);
+        for (int percent : kPercents) {
+            const Zoom zoom = Zoom::at_percent(percent);
+            const QRect whole(0, 0, zoom.zoomed(131), zoom.zoomed(70));
+            const QRect areas[] = {whole,
+                                   QRect(whole.width() / 3 + 1, whole.height() / 5 + 3,
+                                         whole.width() / 2 - 1, whole.height() / 2 + 1),
+                                   QRect(whole.width() - 5, whole.height() - 3, 20, 20),
+                                   QRect(7, 3, 1, 1)};
+            for (Painter how : {Painter::ScreenImage, Painter::Pixmap, Painter::Clipped}) {
+                ReducedPixels reduced;
+                for (const QRect& area : areas) check_painted(surface, percent, area, how, reduced);
+            }
         }
     }
 }
