@@ -299,6 +299,13 @@ TEST_F(BoardNavigation, AMiddleDragPansTheBoardPixelForPixel) {
         EXPECT_EQ(board().mapstore.get_pixel(under.x(), under.y()), colors::black);
         QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
     }
+    // In Paint mode the middle button picks colours: its drag moves nothing.
+    click(find<QRadioButton>("OptPaint"));
+    const QPoint before = map()->origin();
+    board_press({400, 300}, Qt::MiddleButton);
+    board_drag({300, 250}, Qt::MiddleButton);
+    board_release({300, 250}, Qt::MiddleButton);
+    EXPECT_EQ(map()->origin(), before);
 }
 
 // Space held over the board makes a left drag a pan, and never presses the button that has
