@@ -29,9 +29,6 @@ struct MapSaveError : std::runtime_error {
 std::string save_failure_text(const MapSaveError& error);
 std::string open_failure_text(const std::string& path, const BmpTooLarge& error);
 
-// True when the file starts with the PNG signature, whatever its name.
-bool is_png_file(const std::string& path);
-
 // The dialog requests of "Open Map" and "Save Map", opening in the given folder.
 FileDialogRequest open_map_request(const std::string& initial_folder);
 FileDialogRequest save_map_request(const std::string& initial_folder);

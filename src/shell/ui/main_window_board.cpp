@@ -122,6 +122,7 @@ void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
     reset_hover_colours();
     custom_panels_[0]->turn_button->set_colors(colors::light_red);
     editor_.board_mouse_move(buttons, x, y);
+    emit boardPointerMoved(int(x), int(y));
 }
 
 void MainWindow::focus_cursor_moved(const Rect& on_board) {

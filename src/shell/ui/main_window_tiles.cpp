@@ -54,7 +54,6 @@ TileAssignPanel& MainWindow::tile_assign_panel() {
         tile_assign_ = new TileAssignPanel(central_);
         tile_assign_->move(kBoardLeft + 40, 40);
         tile_assign_->hide();
-        tile_assign_->set_folder(QString::fromStdString(editor_.tiles_folder()));
         connect(tile_assign_, &TileAssignPanel::fileChosen, this, &MainWindow::tileset_file_chosen);
         connect(tile_assign_, &TileAssignPanel::okClicked, this,
                 &MainWindow::tile_assign_ok_clicked);
@@ -63,7 +62,8 @@ TileAssignPanel& MainWindow::tile_assign_panel() {
 }
 
 void MainWindow::tile_assign_clicked() {
-    tile_assign_panel().refresh_lists();
+    // Tile sets added or removed while the program runs show at once.
+    tile_assign_panel().show_files(editor_.tileset_files());
     tile_assign_->show();
     tile_assign_->raise();
 }
