@@ -348,5 +348,28 @@ TEST_F(HeardSound, CuesAreHeardWholeAndTheMusicRestartsFromItsStart) {
     expect_music_starts_clean(rec, marks[kOn], marks[kOffAgain], "switched on again");
 }
 
+// The program holds its players until its first window is on the screen: the music it is
+// told to start meanwhile waits, silent, and once released begins from its first samples.
+TEST_F(HeardSound, AHeldPlayerWaitsSilentlyAndThenPlaysFromTheStart) {
+    Samples rec;
+    std::size_t held = 0, released = 0, end = 0;
+    {
+        QtMediaPlayer cue_player, music_player;
+        music_player.hold();
+        SoundCues sound(cue_player, music_player, kSounds);
+        QTest::qWait(200);
+        held = server_.mark();
+        sound.start_music();
+        QTest::qWait(400);
+        released = server_.mark();
+        music_player.release();
+        QTest::qWait(700);
+        end = server_.mark();
+        rec = server_.recording();
+    }
+    EXPECT_LE(loudest(rec, held, released), kLoud) << "the held player sounded";
+    expect_music_starts_clean(rec, released, end, "once released");
+}
+
 }  // namespace
 }  // namespace vellumar
