@@ -136,6 +136,9 @@ public:
 
     // --- Files and settings (editor_files.cpp) -------------------------------------------
     void open_clicked();
+    // A map file dropped on the window: Open's steps after its dialog, with its question
+    // about unsaved changes first.
+    void map_dropped(const std::string& path);
     void save_clicked();
     // "Export for the game" and Ctrl+E.
     void export_clicked();
@@ -146,6 +149,8 @@ public:
     void effects_clicked();
     // The folder chooser's "OK": path.txt takes the folder.
     void folder_chosen(const std::string& folder);
+    // "Undo steps": both rings become that deep (3 .. 100).
+    void undo_steps_changed(int steps);
 
 private:
     // What a turn asks of its surroundings: the window's boxes, and the editor's own
@@ -181,6 +186,13 @@ private:
     LayerSwitchContext layer_switch_context();
     // A failed save, told: the file and the reason; the map stays open.
     void tell_save_failure(const MapSaveError& error);
+    // A save went through: the status line names the file and tells it was written.
+    void tell_saved();
+    // Before another map takes the board: the question about unsaved changes, and the save
+    // it may run. False when the board must stay.
+    bool may_replace_board();
+    // The map at path onto the board, as Open Map puts it there.
+    void open_file(const std::string& path);
 
     AppDir app_dir_;
     Ports ports_;
@@ -200,6 +212,7 @@ private:
     std::shared_ptr<TilesetWindowModel> tileset_window_;
     int display_refresh_stops_ = 0;
     std::string save_load_folder_;
+    std::string export_folder_;  // of the last export; "" until one was written
     std::string tiles_folder_;
     Surface tile_preview_{169, 217, false, false};  // picPreview
 };

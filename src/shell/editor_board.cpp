@@ -25,6 +25,7 @@ void Editor::board_mouse_down(MouseButton button, float x, float y) {
     view_.custom_panels_moved(result.panels);
     if (result.refresh_board) start_refresh();
     view_.board_changed();
+    view_.map_status_changed();
 }
 
 void Editor::board_mouse_move(MouseButton buttons, float x, float y) {
@@ -40,6 +41,7 @@ void Editor::board_mouse_move(MouseButton buttons, float x, float y) {
 
 void Editor::board_mouse_up(MouseButton button, float x, float y) {
     show_paint_event(paint_mouse_up(button, x, y, paint_context_));
+    view_.map_status_changed();
 }
 
 void Editor::board_key_down(int key_code) {
@@ -88,6 +90,8 @@ void Editor::create_clicked(BoardType type) {
     apply_board_colors(board_, type);
     draw_board();
     state_.map_file.clear();  // a new board has no file yet
+    state_.last_map_file.clear();
+    view_.map_status_changed();
     sound_.play_cue("new.wav");
     back_to_tileset_mode();
 }

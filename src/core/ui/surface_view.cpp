@@ -109,4 +109,9 @@ void SurfaceView::keyPressEvent(QKeyEvent* event) {
     emit keyPressed(legacy_key_code(event->key()));
 }
 
+void SurfaceView::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit pointerLeft();
+}
+
 }  // namespace vellumar

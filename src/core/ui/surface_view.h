@@ -32,6 +32,8 @@ signals:
     void mouseMoved(MouseButton buttons, float x, float y);
     void mouseReleased(MouseButton button, float x, float y);
     void keyPressed(int key_code);
+    // The pointer went off the view.
+    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +41,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // The surface pixel under the pointer, with its fraction.

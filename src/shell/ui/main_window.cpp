@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 
 #include "board/scroll_range.h"
 #include "board/ui/focus_cursor.h"
@@ -25,6 +26,7 @@
 #include "shell/ui/line_shape.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
+#include "shell/ui/status_line.h"
 #include "shell/ui/window_art.h"
 #include "tiles/ui/tile_assign_panel.h"
 #include "tiles/ui/tileset_window.h"
@@ -60,6 +62,7 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     build_hidden_commands();
     map_check_ = new MapCheckBar(editor_.board().mapstore, ports_.timers, central_);
     connect(map_check_, &MapCheckBar::exportClicked, this, [this] { editor_.export_clicked(); });
+    status_ = new StatusLine(ports_.timers, central_);
     apply_startup_defaults();
 }
 
@@ -88,6 +91,8 @@ void MainWindow::build_board_area() {
             [this](MouseButton button, float x, float y) { editor_.board_mouse_up(button, x, y); });
     connect(board_view_, &SurfaceView::keyPressed, this,
             [this](int key_code) { editor_.board_key_down(key_code); });
+    connect(board_view_, &SurfaceView::pointerLeft, this,
+            [this] { status_->set_pointer(std::nullopt); });
     focus_cursor_ = new FocusCursor(board_view_);
     // The pink edges frame the view, not the board: they stay when it scrolls beneath them.
     const char* edge_names[2] = {"Line1", "Line2"};
@@ -129,6 +134,8 @@ void MainWindow::build_panels() {
     connect(settings_->layer_bar_visible, &QCheckBox::clicked, this,
             &MainWindow::layer_bar_switch_clicked);
     connect(settings_->help_button, &QPushButton::clicked, this, &MainWindow::help_clicked);
+    connect(settings_->undo_steps, &QSpinBox::valueChanged, this,
+            [this](int steps) { editor_.undo_steps_changed(steps); });
 
     help_ = new HelpPanel(editor_.sound(), central_);
     help_->move(settings_->pos());
@@ -321,7 +328,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     board_edges_[1]->setGeometry(kBoardLeft - kBoardEdge, kBoardTop - kBoardEdge,
                                  std::max(0, inner_width - kBoardLeft + kBoardEdge), kBoardEdge);
     place_board_view();
-    place_panels_over_board(inner_height);
+    place_panels_over_board(h_scroll_->y());
+    // The status line takes the foot of the board's room, left of HScroll1.
+    status_->setGeometry(kBoardLeft, h_scroll_->y(),
+                         std::max(0, h_scroll_->x() - kTopBarGap - kBoardLeft),
+                         h_scroll_->height());
     // The map check takes the top bar's right end, past the snap controls.
     if (map_check_) {
         map_check_->set_room(snap_bar_->geometry().right() + 1 + kTopBarGap,

@@ -33,6 +33,7 @@ class MapCheckBar;
 class PaintPanel;
 class NewMapFrame;
 class SettingsPanel;
+class StatusLine;
 class SurfaceView;
 class TileAssignPanel;
 class TilesetWindow;
@@ -56,6 +57,7 @@ public:
     PaintPanel* paint_panel() const { return paint_panel_; }
     PreviewWindow* preview_window() const { return preview_window_; }
     MapCheckBar* map_check() const { return map_check_; }
+    StatusLine* status_line() const { return status_; }
     FolderChooser* folder_chooser() const;
     int effects_panel_width() const;
     QString grayscale_channel() const;
@@ -76,6 +78,8 @@ public:
     void snap_mode_changed() override { show_snap_mode(); }
     void delete_mode_changed() override { show_delete_mode(); }
     void tileset_window_closed() override;
+    void map_status_changed() override;
+    void map_written(const std::string& note) override;
     std::string angle_text(SlotSide side) override;
     void set_angle_text(SlotSide side, const std::string& text) override;
     bool anti_alias() override;
@@ -109,8 +113,9 @@ private:
     // The command buttons the image buttons stand for, out of sight beyond the panel.
     void build_hidden_commands();
     void place_panel_foot(int panel_height);
-    // The panels over the board keep inside a short window.
-    void place_panels_over_board(int inner_height);
+    // The panels over the board keep inside a short window, above the foot band where the
+    // status line and HScroll1 lie, which starts at `room_bottom`.
+    void place_panels_over_board(int room_bottom);
     void apply_startup_defaults();
 
     // Handlers, one per control and event.
@@ -209,6 +214,7 @@ private:
     EffectsPanel* effects_panel_ = nullptr;
     CustomRotationPanel* custom_panels_[2] = {};  // frmCustomL, frmCustomR
     MapCheckBar* map_check_ = nullptr;
+    StatusLine* status_ = nullptr;  // lblStatus
 };
 
 }  // namespace vellumar

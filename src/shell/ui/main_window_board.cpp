@@ -15,6 +15,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
+#include "shell/ui/status_line.h"
 
 namespace vellumar {
 
@@ -121,8 +122,19 @@ void MainWindow::reset_hover_colours() {
 void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
     reset_hover_colours();
     custom_panels_[0]->turn_button->set_colors(colors::light_red);
+    // A drag that left the board still reports the pointer; the status line names only
+    // pixels of the board.
+    const Surface& map = editor_.board().map;
+    const bool on_board = x >= 0 && y >= 0 && x < map.width() && y < map.height();
+    status_->set_pointer(on_board ? std::optional(BoardPixel{int(x), int(y)}) : std::nullopt);
     editor_.board_mouse_move(buttons, x, y);
 }
+
+void MainWindow::map_status_changed() {
+    status_->set_map(editor_.state().last_map_file, editor_.state().dirty);
+}
+
+void MainWindow::map_written(const std::string& note) { status_->show_note(note); }
 
 void MainWindow::focus_cursor_moved(const Rect& on_board) {
     focus_cursor_->set_cell(QRect(on_board.x, on_board.y, on_board.w, on_board.h));

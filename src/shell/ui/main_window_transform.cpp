@@ -105,9 +105,9 @@ void MainWindow::build_transform_controls() {
             [this] { editor_.transparent_clicked(); });
 }
 
-void MainWindow::place_panels_over_board(int inner_height) {
+void MainWindow::place_panels_over_board(int room_bottom) {
     constexpr int kCustomAbove = kEffectsPanelTop - kCustomPanelTop;
-    const int fits = inner_height - effects_panel_->height() - kPanelMargin;
+    const int fits = room_bottom - effects_panel_->height() - kPanelMargin;
     // Never up into the top bar.
     const int effects_top = std::clamp(fits, kTopBarBottom + kCustomAbove, kEffectsPanelTop);
     effects_panel_->move(effects_panel_->x(), effects_top);
