@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,13 @@ bool is_png_file(const std::string& path) {
     char start[8] = {};
     std::ifstream in(path, std::ios::binary);
     return in.read(start, sizeof start) && std::memcmp(start, kSignature, sizeof start) == 0;
+}
+
+bool has_map_file_name(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return extension == ".bmp" || extension == ".png";
 }
 
 void open_map(Board& board, const std::string& path) {

@@ -32,6 +32,9 @@ std::string open_failure_text(const std::string& path, const BmpTooLarge& error)
 // True when the file starts with the PNG signature, whatever its name.
 bool is_png_file(const std::string& path);
 
+// Whether a file is one that Open Map lists: its name ends in ".bmp" or ".png", in any case.
+bool has_map_file_name(const std::string& path);
+
 // The dialog requests of "Open Map" and "Save Map", opening in the given folder; Save Map
 // offers `proposed_name`.
 FileDialogRequest open_map_request(const std::string& initial_folder);

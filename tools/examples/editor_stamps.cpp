@@ -23,6 +23,7 @@ public:
 class NoEvents : public EventLoopPort {
 public:
     void process_events() override {}
+    bool yielding() const override { return false; }
     bool escape_down() override { return false; }
     void set_busy_pointer(bool) override {}
 };

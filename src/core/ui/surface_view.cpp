@@ -105,8 +105,10 @@ void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(to_button(event->button()), pixel_of(p.x()), pixel_of(p.y()));
 }
 
+// The key goes on to the window as well: Escape there closes the panel on top.
 void SurfaceView::keyPressEvent(QKeyEvent* event) {
     emit keyPressed(legacy_key_code(event->key()));
+    event->ignore();
 }
 
 void SurfaceView::leaveEvent(QEvent* event) {

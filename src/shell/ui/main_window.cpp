@@ -26,6 +26,7 @@
 #include "shell/ui/line_shape.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
+#include "shell/ui/slot_display.h"
 #include "shell/ui/status_line.h"
 #include "shell/ui/window_art.h"
 #include "tiles/ui/tile_assign_panel.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     central_->setMouseTracking(true);
     central_->installEventFilter(this);
     setCentralWidget(central_);
+    setAcceptDrops(true);
     resize(1280, 800);
 
     build_board_area();
@@ -63,6 +65,7 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     map_check_ = new MapCheckBar(editor_.board().mapstore, ports_.timers, central_);
     connect(map_check_, &MapCheckBar::exportClicked, this, [this] { editor_.export_clicked(); });
     status_ = new StatusLine(ports_.timers, central_);
+    build_shortcuts();
     apply_startup_defaults();
 }
 
@@ -180,6 +183,7 @@ void MainWindow::new_map_clicked() {
     board_view_->setEnabled(false);
     new_map_frame_->show();
     new_map_frame_->raise();
+    new_map_frame_->focus_selected_type();
 }
 
 void MainWindow::cancel_new_map_clicked() {

@@ -15,6 +15,7 @@
 
 class QFrame;
 class QLabel;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -33,6 +34,7 @@ class MapCheckBar;
 class PaintPanel;
 class NewMapFrame;
 class SettingsPanel;
+class SlotDisplay;
 class StatusLine;
 class SurfaceView;
 class TileAssignPanel;
@@ -93,6 +95,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape and Enter that no control took (main_window_keys.cpp).
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    // One map file dropped on the window opens as Open Map opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Opens tile set `index` (0..4) in a fresh tile-set window, closing any open one.
@@ -112,6 +121,12 @@ private:
     void build_file_buttons();
     // The command buttons the image buttons stand for, out of sight beyond the panel.
     void build_hidden_commands();
+    // The window's shortcuts and the board's keys (main_window_keys.cpp).
+    void build_shortcuts();
+    ImageButton* left_panel_button(const char* name) const;
+    bool board_takes_keys() const;
+    // Escape: false when nothing was open to close.
+    bool close_top_panel();
     void place_panel_foot(int panel_height);
     // The panels over the board keep inside a short window, above the foot band where the
     // status line and HScroll1 lie, which starts at `room_bottom`.
@@ -168,6 +183,9 @@ private:
     // Check1's click handling runs only when the box changes.
     void set_cursor_box(bool ticked);
 
+    // The one map file a drag holds, or "" when it holds anything else.
+    QString dragged_map(const QMimeData* data) const;
+
     void show_preview();
     // The preview in place of the main window: imgpreview and the paint panel's "PREVIEW ".
     void preview_in_place();
@@ -190,7 +208,7 @@ private:
     QRadioButton* paint_option_ = nullptr;
     PaintPanel* paint_panel_ = nullptr;
     NewMapFrame* new_map_frame_ = nullptr;
-    SurfaceView* slot_views_[2] = {};
+    SlotDisplay* slot_views_[2] = {};
     TileAssignPanel* tile_assign_ = nullptr;
     QPointer<TilesetWindow> tileset_window_;
     SettingsPanel* settings_ = nullptr;
