@@ -83,7 +83,8 @@ public:
     void board_mouse_move(MouseButton buttons, float x, float y);
     // In either mode the board then has unsaved changes.
     void board_mouse_up(MouseButton button, float x, float y);
-    // F2 undo, F3 redo, F4 Opaque, F5 Transparent, in the board's key codes.
+    // F2 undo, F3 redo, F4 Opaque, F5 Transparent (in TileSet mode only), in the board's key
+    // codes.
     void board_key_down(int key_code);
     // Map takes Mapstore's drawing and the window shows what that changed: Timerrefresh's
     // tick, and the first step of every handler that refreshes the board.

@@ -47,6 +47,9 @@ void Editor::board_mouse_up(MouseButton button, float x, float y) {
 void Editor::board_key_down(int key_code) {
     if (key_code == kKeyF2) undo_clicked();
     if (key_code == kKeyF3) redo_clicked();
+    // The layer mode is the stamps'; in Paint mode its buttons are hidden, and a key must not
+    // switch what the user cannot see (nor start a mask build under a stroke).
+    if (state_.edit_mode == EditMode::Paint) return;
     if (key_code == kKeyF4) opaque_clicked();
     if (key_code == kKeyF5) transparent_clicked();
 }

@@ -66,9 +66,9 @@ TEST_F(TransparentBoardTest, F5TwiceBuildsOnceAndF4ThenF5BuildsAgain) {
     EXPECT_FALSE(loop.busy);
 }
 
-// F4 and F5 are the board's wherever the focus is, but in a text box and while New Map
-// holds the board off.
-TEST_F(TransparentBoardTest, KeysWorkButInATextBoxAndUnderNewMap) {
+// F4 and F5 are the board's wherever the focus is, but in a text box, while New Map holds the
+// board off, and in Paint mode, which hides their buttons.
+TEST_F(TransparentBoardTest, KeysWorkButInATextBoxUnderNewMapAndInPaintMode) {
     click(find("lblSettings"));
     QWidget* steps = find("txtUndoSteps");
     steps->setFocus();
@@ -80,6 +80,14 @@ TEST_F(TransparentBoardTest, KeysWorkButInATextBoxAndUnderNewMap) {
     EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Opaque);
     EXPECT_EQ(loop.yields, 0);
     click(find("cmdCancelNewMap"));
+    click(find("OptPaint"));
+    map()->setFocus();
+    cue.played.clear();
+    QTest::keyClick(map(), Qt::Key_F5);
+    EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Opaque);
+    EXPECT_TRUE(cue.played.empty());
+    EXPECT_EQ(loop.yields, 0);
+    click(find("OptTileset"));
     find("OptTileset")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Transparent);
