@@ -42,6 +42,21 @@ std::string size_text(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
+// What a paletted colour map of a band's many colours would suffer in the game.
+const char* band_loss(ColorBand band) {
+    switch (band) {
+        case ColorBand::Perfect:
+            return "show perfectly";
+        case ColorBand::NoBackgroundSprites:
+            return "lose the background sprites";
+        case ColorBand::PlainDestroyedSoil:
+            return "lose the destroyed-soil look";
+        case ColorBand::WillNotLoad:
+            return "not load";
+    }
+    return "";
+}
+
 }  // namespace
 
 ColorBand color_band(int colors_besides_black) {
@@ -49,20 +64,6 @@ ColorBand color_band(int colors_besides_black) {
     if (colors_besides_black <= kGameSpritelessColors) return ColorBand::NoBackgroundSprites;
     if (colors_besides_black <= kGamePlainSoilColors) return ColorBand::PlainDestroyedSoil;
     return ColorBand::WillNotLoad;
-}
-
-const char* band_name(ColorBand band) {
-    switch (band) {
-        case ColorBand::Perfect:
-            return "perfect";
-        case ColorBand::NoBackgroundSprites:
-            return "no background sprites";
-        case ColorBand::PlainDestroyedSoil:
-            return "plain destroyed soil";
-        case ColorBand::WillNotLoad:
-            return "will not load";
-    }
-    return "";
 }
 
 void ColorCounter::begin() {
@@ -194,17 +195,31 @@ std::string describe_cut(const GameMapSize& size) {
 }
 
 std::string map_check_text(const MapCheck& check) {
-    std::string text = plural(check.colors, "colour", "colours") + ": " + band_name(check.band);
+    std::string text = plural(check.colors, "colour", "colours") +
+                       (check.export_reduces() ? ": export reduces to 64" : ": perfect");
     if (!check.export_size.large_enough) return text + " | too small";
     if (check.size_fits()) return text + " | size fits";
     return text + " | exports " + size_text(check.export_size.width, check.export_size.height);
 }
 
 std::string map_check_details(const MapCheck& check) {
-    std::string text = "Map check for the game: " + plural(check.colors, "colour", "colours") +
-                       " besides black (" + band_name(check.band) + ").\n" +
-                       "Up to 64 show perfectly; 65 to 96 lose the background sprites; 97 to "
-                       "112 lose the destroyed-soil look; 113 or more will not load.\n";
+    std::string text =
+        "Map check for the game: " + plural(check.colors, "colour", "colours") + " besides black";
+    if (!check.export_reduces()) {
+        text += ", which the game shows perfectly.\n";
+    } else {
+        text += std::string("; a colour map of this many would ") + band_loss(check.band) + ".\n";
+        // A board too small is not exported, so nothing is reduced: the size line says why.
+        if (check.export_size.large_enough) {
+            text +=
+                "Export for the game reduces them to 64, which the game shows perfectly; black "
+                "stays black, and no other pixel becomes black.\n";
+        }
+    }
+    text +=
+        "The game's colour maps are paletted: up to 64 colours show perfectly; 65 to 96 lose "
+        "the background sprites; 97 to 112 lose the destroyed-soil look; 113 or more will not "
+        "load.\n";
     const GameMapSize& size = check.export_size;
     text += "The board is " + size_text(check.width, check.height) + " pixels. ";
     if (!size.large_enough) {
@@ -217,9 +232,6 @@ std::string map_check_details(const MapCheck& check) {
     } else {
         text += "The game needs sides divisible by 8: Export for the game leaves out " +
                 describe_cut(size) + " (" + size_text(size.width, size.height) + ").";
-    }
-    if (check.colors > kGamePerfectColors) {
-        text += "\nExport for the game reduces the colours to 64; black stays black.";
     }
     return text + "\nExport for the game: Ctrl+E.";
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Whether a board will work as the game's colour map: how many colours it holds besides
-// black (free space), what the game makes of that many, and whether its size fits. The game
-// takes an 8-bit paletted PNG with black in the palette, sides divisible by 8 and at least
-// 640 x 32 pixels; besides black, 64 colours show perfectly, 65 to 96 lose the background
-// sprites, 97 to 112 lose the destroyed-soil look and 113 or more will not load.
+// Whether a board will work as the game's colour map, and what "Export for the game" does to
+// make it one: how many colours it holds besides black (free space), and whether its size
+// fits. The game takes an 8-bit paletted PNG with black in the palette, sides divisible by 8
+// and at least 640 x 32 pixels; besides black, 64 colours show perfectly, 65 to 96 lose the
+// background sprites, 97 to 112 lose the destroyed-soil look and 113 or more will not load.
+// The board is true colour, and the export reduces a board of more than 64 colours to 64, so
+// only a board too small for the game stops it.
 
 #include <cstdint>
 #include <span>
@@ -26,9 +28,8 @@ inline constexpr int kGamePlainSoilColors = 112;
 
 enum class ColorBand { Perfect, NoBackgroundSprites, PlainDestroyedSoil, WillNotLoad };
 
+// What the game makes of a paletted colour map of that many colours.
 ColorBand color_band(int colors_besides_black);
-// "perfect", "no background sprites", "plain destroyed soil", "will not load".
-const char* band_name(ColorBand band);
 
 // Counts distinct colours. Keeps a 2 MB table of the 2^24 colours between counts, so a count
 // costs a pass over the pixels and no allocation.
@@ -70,6 +71,8 @@ struct MapCheck {
     int height = 0;
     GameMapSize export_size;
 
+    // More colours than the game shows perfectly: the export reduces them to 64.
+    bool export_reduces() const { return colors > kGamePerfectColors; }
     bool size_fits() const {
         return export_size.large_enough && export_size.cut_right == 0 &&
                export_size.cut_bottom == 0;
@@ -77,7 +80,8 @@ struct MapCheck {
 };
 MapCheck check_map(int colors, int board_width, int board_height);
 
-// The one-line summary, such as "37 colours: perfect | exports 1920 x 696".
+// The one-line summary, such as "37 colours: perfect | exports 1920 x 696" or
+// "125 colours: export reduces to 64 | size fits".
 std::string map_check_text(const MapCheck& check);
 // What the summary means, for its tooltip.
 std::string map_check_details(const MapCheck& check);

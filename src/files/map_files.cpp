@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
-#include "files/png_map_reader.h"
+#include "core/png_file.h"
 
 namespace vellumar {
 namespace {
@@ -75,13 +73,6 @@ BmpLimits board_bitmap_limits() {
     return limits;
 }
 
-bool is_png_file(const std::string& path) {
-    static constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
-    char start[8] = {};
-    std::ifstream in(path, std::ios::binary);
-    return in.read(start, sizeof start) && std::memcmp(start, kSignature, sizeof start) == 0;
-}
-
 bool has_map_file_name(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -90,8 +81,8 @@ bool has_map_file_name(const std::string& path) {
 }
 
 void open_map(Board& board, const std::string& path) {
-    Picture picture = is_png_file(path) ? load_png(path, board_bitmap_limits())
-                                        : load_bmp(path, board_bitmap_limits());
+    // Less than half opaque is free space in the game.
+    Picture picture = load_picture_file(path, board_bitmap_limits(), colors::black);
     board.mapstore.set_picture(picture);
     board.map.set_picture(picture);
 }

@@ -29,9 +29,6 @@ struct MapSaveError : std::runtime_error {
 std::string save_failure_text(const MapSaveError& error);
 std::string open_failure_text(const std::string& path, const BmpTooLarge& error);
 
-// True when the file starts with the PNG signature, whatever its name.
-bool is_png_file(const std::string& path);
-
 // Whether a file is one that Open Map lists: its name ends in ".bmp" or ".png", in any case.
 bool has_map_file_name(const std::string& path);
 

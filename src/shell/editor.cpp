@@ -10,7 +10,8 @@ Editor::Editor(const AppDir& app_dir, Ports ports, EditorView& view)
       ports_(ports),
       view_(view),
       sound_(ports.cue_player, ports.music_player, app_dir.path("sounds")),
-      refresh_timer_(ports.timers.make_timer("Timerrefresh", true, [this] { commit_board(); })) {}
+      refresh_timer_(ports.timers.make_timer("Timerrefresh", true, [this] { commit_board(); })),
+      tileset_folders_(vellumar::tileset_folders(app_dir)) {}
 
 Editor::~Editor() = default;
 
@@ -21,8 +22,8 @@ void Editor::start_up() {
     state_.snap_width = 48;
     // 4.
     for (TilesetSlot& slot : tileset_slots_) slot.hold_proportions = true;
-    // 5. The tile-set file lists look into the Tiles folder (a missing one lists nothing).
-    tiles_folder_ = app_dir_.path("Tiles/");
+    // (5. The tile-set file lists look into the editor's tile-set folders, known from the
+    // start: the user's own and the program's Tiles, a missing one listing nothing.)
     // 6.
     sound_.start_music();
     // (7. The focus cursor's colour is the window's.) 8. The first board, in the surfaces'

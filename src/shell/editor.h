@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/new_board.h"
 #include "board/transparent_layer.h"
@@ -28,6 +29,7 @@
 #include "state/board.h"
 #include "state/editor_state.h"
 #include "tiles/tile_slot.h"
+#include "tiles/tileset_files.h"
 #include "tiles/tileset_slot.h"
 #include "tiles/tileset_window_model.h"
 #include "transform/turn_slot.h"
@@ -64,8 +66,10 @@ public:
     const AppDir& app_dir() const { return app_dir_; }
     // The folder maps are opened and saved in: txtSaveLoad shows it.
     const std::string& save_load_folder() const { return save_load_folder_; }
-    // The Tiles folder, which Tile Assign's file lists show.
-    const std::string& tiles_folder() const { return tiles_folder_; }
+    // The folders of tile sets, the user's first, which Tile Assign's file lists show.
+    const TilesetFolders& tileset_folders() const { return tileset_folders_; }
+    // What the lists show: the tile sets in those folders now, each name once.
+    std::vector<std::string> tileset_files() const;
     // picPreview: Tile Assign's preview of the file chosen last.
     const Surface& tile_preview() const { return tile_preview_; }
     // The open tile-set window's model, or null.
@@ -74,7 +78,7 @@ public:
     bool display_refresh_held() const { return display_refresh_stops_ > 0; }
 
     // The start-up defaults that are the editor's, in their order: the save/load folder from
-    // path.txt, the snap width, the tile-set slots, the Tiles folder, the music, the first
+    // path.txt, the snap width, the tile-set slots, the tile-set folders, the music, the first
     // board, the modes and the paint defaults.
     void start_up();
 
@@ -214,7 +218,7 @@ private:
     int display_refresh_stops_ = 0;
     std::string save_load_folder_;
     std::string export_folder_;  // of the last export; "" until one was written
-    std::string tiles_folder_;
+    TilesetFolders tileset_folders_;
     Surface tile_preview_{169, 217, false, false};  // picPreview
 };
 

@@ -56,9 +56,32 @@ bool can_create_files_in(const std::string& folder) {
 AppDir locate_app_dir(const std::string& program_folder, const std::string& user_data_folder) {
     if (can_create_files_in(program_folder)) return AppDir(program_folder);
     AppDir dir(program_folder, user_data_folder);
-    std::error_code ignored;  // a folder that cannot be made fails later, where it is used
-    std::filesystem::create_directories(dir.my_maps(), ignored);
+    make_user_folder(dir);
     return dir;
+}
+
+void make_user_folder(const AppDir& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;  // a folder that cannot be made fails later, where it is used
+    fs::create_directories(dir.user_path("Tiles"), ignored);
+    const fs::path maps = dir.user_path("MyMaps");
+    // Only a folder made now takes the examples: one the user has emptied stays empty.
+    std::error_code made_error;
+    if (!fs::create_directories(maps, made_error) || made_error) return;
+    std::error_code error;
+    fs::directory_iterator example(dir.path("MyMaps"), error);
+    for (; !error && example != fs::directory_iterator(); example.increment(error)) {
+        std::error_code skip;
+        if (!example->is_regular_file(skip)) continue;
+        const fs::path copy = maps / example->path().filename();
+        if (fs::copy_file(example->path(), copy, fs::copy_options::skip_existing, skip)) {
+            // The originals are read-only; the user's copy is theirs to change.
+            fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::add, skip);
+        } else if (skip) {
+            fs::remove(copy, ignored);  // half copied, as on a full disk: no damaged map
+        }
+    }
 }
 
 }  // namespace vellumar

@@ -27,8 +27,4 @@ std::string join_path(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-std::string tileset_path(const std::string& app_root, const TilesetSlot& slot) {
-    return app_root + "/Tiles/" + slot.file_name;
-}
-
 }  // namespace vellumar

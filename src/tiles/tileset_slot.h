@@ -1,5 +1,5 @@
 #pragma once
-// The four tile-set bindings: which bitmap of the Tiles folder each tile-set button opens,
+// The four tile-set bindings: which tile set each tile-set button opens,
 // and the selection geometry the tile-set window remembers for it.
 
 #include <array>
@@ -20,7 +20,7 @@ struct TilesetGeometry {
 inline constexpr TilesetGeometry kDefaultGeometry{4, 50, 48, 48};
 
 struct TilesetSlot {
-    std::string file_name;  // bare name of a file in the Tiles folder; "" until chosen
+    std::string file_name;  // bare name of a listed tile set (tileset_files.h); "" until chosen
     TilesetGeometry geometry;
     bool hold_proportions = true;
 };
@@ -38,8 +38,5 @@ bool assign_tileset_file(TilesetSlots& slots, int index, const std::string& file
 
 // folder + name, with one "/" between them unless the folder ends in one.
 std::string join_path(const std::string& folder, const std::string& name);
-
-// The bitmap of a slot: "<app>/Tiles/" followed by its file name.
-std::string tileset_path(const std::string& app_root, const TilesetSlot& slot);
 
 }  // namespace vellumar

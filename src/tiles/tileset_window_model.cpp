@@ -4,6 +4,7 @@
 
 #include "core/bmp_file.h"
 #include "core/number_rules.h"
+#include "tiles/tileset_files.h"
 
 namespace vellumar {
 
@@ -37,7 +38,7 @@ void TilesetWindowModel::open(int index) {
     if (slot.file_name.empty()) return;
     Picture picture;
     try {
-        picture = load_bmp(tileset_path(context_.app_root, slot));
+        picture = load_tileset_picture(tileset_path(context_.folders, slot));
     } catch (const BmpError&) {
         return;  // not shown, no message: the slot keeps its geometry
     }

@@ -15,6 +15,7 @@
 #include "state/editor_state.h"
 #include "tiles/pick_tile.h"
 #include "tiles/tile_slot.h"
+#include "tiles/tileset_files.h"
 #include "tiles/tileset_slot.h"
 
 namespace vellumar {
@@ -61,7 +62,7 @@ struct TilesetWindowContext {
     TilesetWindowState& state;
     SoundCues& sound;
     EventLoopPort& loop;
-    std::string app_root;  // the program folder; bitmaps are tileset_path(app_root, slot)
+    TilesetFolders folders;  // where a slot's tile set is found: tileset_path(folders, slot)
 };
 
 // The window's vertical and horizontal scroll ranges for the bitmap.

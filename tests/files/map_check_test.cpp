@@ -173,24 +173,68 @@ TEST(GameMapSizeTest, CutsToSidesDivisibleByEight) {
     }
 }
 
-TEST(MapCheckText, SaysTheCountTheBandAndTheSize) {
-    EXPECT_EQ(map_check_text(check_map(37, 1924, 700)), "37 colours: perfect | exports 1920 x 696");
-    EXPECT_EQ(map_check_text(check_map(1, 640, 32)), "1 colour: perfect | size fits");
-    EXPECT_EQ(map_check_text(check_map(113, 100, 100)), "113 colours: will not load | too small");
-    EXPECT_EQ(map_check_text(check_map(65, 1920, 696)),
-              "65 colours: no background sprites | size fits");
-    EXPECT_EQ(map_check_text(check_map(112, 1920, 696)),
-              "112 colours: plain destroyed soil | size fits");
+// Up to 64 colours are perfect; above, the summary says what the export does, whichever band
+// the colours fall in; only the size can make a board unfit for the export.
+TEST(MapCheckText, SaysTheCountWhatTheExportDoesAndTheSize) {
+    const struct {
+        int colors, width, height;
+        const char* text;
+    } cases[] = {
+        {0, 1924, 700, "0 colours: perfect | exports 1920 x 696"},
+        {37, 1924, 700, "37 colours: perfect | exports 1920 x 696"},
+        {1, 640, 32, "1 colour: perfect | size fits"},
+        {64, 1920, 696, "64 colours: perfect | size fits"},
+        {65, 1920, 696, "65 colours: export reduces to 64 | size fits"},
+        {112, 1920, 696, "112 colours: export reduces to 64 | size fits"},
+        {125, 1924, 700, "125 colours: export reduces to 64 | exports 1920 x 696"},
+        {3, 100, 100, "3 colours: perfect | too small"},
+        {113, 100, 100, "113 colours: export reduces to 64 | too small"},
+    };
+    for (const auto& c : cases) {
+        const MapCheck check = check_map(c.colors, c.width, c.height);
+        EXPECT_EQ(map_check_text(check), c.text);
+        EXPECT_EQ(check.export_reduces(), c.colors > 64) << c.text;
+    }
 }
 
+// The tooltip tells what the colours would do to a colour map as they are and what the export
+// makes of them, and never promises an export that a small board cannot have.
 TEST(MapCheckText, TheDetailsTellWhatIsCutAndReduced) {
-    const std::string details = map_check_details(check_map(200, 1924, 700));
-    EXPECT_NE(details.find("the right 4 columns and the bottom 4 rows (1920 x 696)"),
-              std::string::npos)
-        << details;
-    EXPECT_NE(details.find("reduces the colours to 64"), std::string::npos) << details;
-    EXPECT_NE(map_check_details(check_map(3, 100, 100)).find("cannot be exported"),
-              std::string::npos);
+    const struct {
+        int colors, width, height;
+        std::vector<const char*> says, never;
+    } cases[] = {
+        {64,
+         1920,
+         696,
+         {"64 colours besides black, which the game shows perfectly"},
+         {"reduces them"}},
+        {65,
+         1920,
+         696,
+         {"65 colours besides black; a colour map of this many would lose the background "
+          "sprites.\nExport for the game reduces them to 64, which the game shows perfectly"},
+         {}},
+        {100, 1920, 696, {"would lose the destroyed-soil look.\nExport"}, {}},
+        {200,
+         1924,
+         700,
+         {"would not load.\nExport for the game reduces them to 64",
+          "the right 4 columns and the bottom 4 rows (1920 x 696)"},
+         {}},
+        {3, 100, 100, {"cannot be exported"}, {"reduces them"}},
+        {120, 100, 100, {"would not load.", "cannot be exported"}, {"reduces them"}},
+    };
+    for (const auto& c : cases) {
+        const std::string details = map_check_details(check_map(c.colors, c.width, c.height));
+        SCOPED_TRACE(details);
+        EXPECT_NE(details.find("up to 64 colours show perfectly; 65 to 96 lose the background "
+                               "sprites; 97 to 112 lose the destroyed-soil look; 113 or more will "
+                               "not load"),
+                  std::string::npos);
+        for (const char* part : c.says) EXPECT_NE(details.find(part), std::string::npos) << part;
+        for (const char* part : c.never) EXPECT_EQ(details.find(part), std::string::npos) << part;
+    }
     EXPECT_EQ(describe_cut(game_map_size(1921, 696)), "the right 1 column");
     EXPECT_EQ(describe_cut(game_map_size(1920, 703)), "the bottom 7 rows");
     EXPECT_EQ(describe_cut(game_map_size(1920, 696)), "");

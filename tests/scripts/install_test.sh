@@ -66,6 +66,59 @@ check "the scalable icon" test -s "$prefix/share/icons/hicolor/scalable/apps/vel
 check "the installed copy starts with its assets" \
   env VELLUMAR_INSTALLED_APP_DIR="$app" QT_QPA_PLATFORM=offscreen "$check_binary" --gtest_brief=1
 
+# The installed program itself, started by a user who cannot write in its folder (as root,
+# nobody; otherwise the folder is made read-only for the while), on a user data folder of
+# the test's; it is stopped once `ready` succeeds or the seconds have passed.
+#   start_installed <data folder> <seconds> <ready...>; sets started=1 when it was running.
+start_installed() {
+  local data="$1" seconds="$2" as=() pid
+  shift 2
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 755 "$work"
+    chown -R 65534:65534 "$data"
+    as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  else
+    chmod -R a-w "$app"
+  fi
+  env HOME="$data" XDG_DATA_HOME="$data" QT_QPA_PLATFORM=offscreen \
+    "${as[@]}" "$prefix/bin/vellumar" >>"$work/first-start.log" 2>&1 &
+  pid=$!
+  for _ in $(seq $((seconds * 10))); do
+    kill -0 "$pid" 2>/dev/null && ! "$@" || break
+    sleep 0.1
+  done
+  started=0
+  if kill "$pid" 2>/dev/null; then started=1; fi
+  wait "$pid" 2>/dev/null
+  [ "$(id -u)" -eq 0 ] || chmod -R u+w "$app"
+}
+examples_copied() {
+  local file
+  [ -d "$1/vellumar/Tiles" ] || return 1
+  for file in "$app"/MyMaps/*; do cmp -s "$file" "$1/vellumar/MyMaps/${file##*/}" || return 1; done
+}
+# The first start copies every example map into the user's MyMaps and makes the user's Tiles.
+first_start_copies_the_examples() {
+  local data="$work/first-start"
+  mkdir -p "$data"
+  start_installed "$data" 10 examples_copied "$data"
+  [ "$started" = 1 ] && examples_copied "$data"
+}
+check "the installed program's first start copies the example maps into the user's MyMaps" \
+  first_start_copies_the_examples
+# A user data folder that cannot be made (a file stands in its place) leaves the program
+# starting all the same.
+starts_without_a_user_folder() {
+  local data="$work/no-user-folder"
+  mkdir -p "$data"
+  echo "not a folder" >"$data/vellumar"
+  start_installed "$data" 3 false
+  [ "$started" = 1 ] && [ "$(cat "$data/vellumar")" = "not a folder" ]
+}
+check "the installed program starts when the user folder cannot be made" \
+  starts_without_a_user_folder
+[ "$started" = 1 ] || cat "$work/first-start.log"
+
 check "the manual page is in section 6" test -s "$prefix/share/man/man6/vellumar.6.gz"
 check "the copyright" grep -q '^License: GPL-3+$' "$prefix/share/doc/vellumar/copyright"
 # gzip -n: no file name and a zero time in the header, so a rebuild gives the same bytes.

@@ -33,6 +33,13 @@ struct Folders {
         for (const char* folder : {"Tiles", "sounds", "Flash", "MyMaps"}) {
             fs::create_directories(program / folder);
         }
+        std::ofstream(program / "MyMaps" / "Example Island.bmp") << "island";
+        std::ofstream(program / "MyMaps" / "Example Cave.bmp") << "cave";
+        // Installed read-only, as a package installs them.
+        for (const char* name : {"Example Island.bmp", "Example Cave.bmp"}) {
+            fs::permissions(program / "MyMaps" / name,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
     }
 };
 
@@ -82,6 +89,9 @@ TEST(AppDir, AReadOnlyProgramFolderKeepsPathTxtAndMapsInTheUsersData) {
         check(app.path("sounds") == (f.program / "sounds").string(), "sounds beside the program");
         check(app.user_root() == f.data.string(), "the user folder is in the user's data");
         check(fs::is_directory(f.data / "MyMaps"), "MyMaps is made there");
+        check(fs::is_directory(f.data / "Tiles"), "so is Tiles, for the user's own tile sets");
+        check(read_file(f.data / "MyMaps" / "Example Island.bmp") == "island",
+              "the example maps are copied into it");
         check(app.my_maps() == (f.data / "MyMaps/").string(), "maps are saved there");
 
         FakeDialogs dialogs;
@@ -96,6 +106,43 @@ TEST(AppDir, AReadOnlyProgramFolderKeepsPathTxtAndMapsInTheUsersData) {
         return ok;
     });
     if (!ran) GTEST_SKIP() << "cannot become an ordinary user here";
+}
+
+// The first start copies the examples in; later starts never replace a user's file nor bring
+// back one the user removed.
+TEST(AppDir, TheFirstStartCopiesTheExampleMapsAndLaterStartsLeaveThem) {
+    Folders f;
+    const AppDir app(f.program.string(), f.data.string());
+    make_user_folder(app);
+    EXPECT_TRUE(fs::is_directory(f.data / "Tiles"));
+    EXPECT_EQ(read_file(f.data / "MyMaps" / "Example Island.bmp"), "island");
+    EXPECT_EQ(read_file(f.data / "MyMaps" / "Example Cave.bmp"), "cave");
+    const fs::perms perms = fs::status(f.data / "MyMaps" / "Example Cave.bmp").permissions();
+    EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none) << "the copy is the user's";
+
+    std::ofstream(f.data / "MyMaps" / "Example Island.bmp") << "my island";
+    fs::remove(f.data / "MyMaps" / "Example Cave.bmp");
+    fs::remove(f.data / "Tiles");
+    make_user_folder(app);
+    EXPECT_EQ(read_file(f.data / "MyMaps" / "Example Island.bmp"), "my island");
+    EXPECT_FALSE(fs::exists(f.data / "MyMaps" / "Example Cave.bmp"));
+    EXPECT_TRUE(fs::is_directory(f.data / "Tiles")) << "made again when missing";
+}
+
+// A user folder that cannot be made, or a program folder without examples, starts the editor
+// all the same.
+TEST(AppDir, AUserFolderThatCannotBeMadeIsQuiet) {
+    Folders f;
+    fs::create_directories(f.data.parent_path());
+    std::ofstream(f.data.string()) << "a file where the folder should be";
+    EXPECT_NO_THROW(make_user_folder(AppDir(f.program.string(), f.data.string())));
+    EXPECT_EQ(read_file(f.data), "a file where the folder should be");
+
+    fs::remove_all(f.program / "MyMaps");
+    const fs::path other = f.dir.path() / "other";
+    EXPECT_NO_THROW(make_user_folder(AppDir(f.program.string(), other.string())));
+    EXPECT_TRUE(fs::is_directory(other / "MyMaps"));
+    EXPECT_TRUE(fs::is_empty(other / "MyMaps"));
 }
 
 TEST(AppDir, NoFileCanBeMadeInAMissingFolderOrUnderAFile) {

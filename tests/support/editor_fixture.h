@@ -82,8 +82,10 @@ struct EditorFixture {
 
     // A program folder at `root`: its sounds, Tiles and path.txt. The board keeps its design
     // size until a new one is made.
-    explicit EditorFixture(const std::string& root = "/vellumar")
-        : editor(AppDir(root), Ports{dialogs, cue, music, loop, timers}, view) {}
+    explicit EditorFixture(const std::string& root = "/vellumar") : EditorFixture(AppDir(root)) {}
+    // An installed copy's, whose user folder lies apart.
+    explicit EditorFixture(const AppDir& app)
+        : editor(app, Ports{dialogs, cue, music, loop, timers}, view) {}
 
     // A new board of `type`, made as Create makes it, and nothing heard or told yet.
     void new_board(BoardType type) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tiles/tileset_files.h"
+
 namespace vellumar {
 namespace {
 
@@ -41,8 +43,8 @@ TEST(TilesetSlots, Paths) {
     EXPECT_EQ(join_path("/app/Tiles", "Rock.bmp"), "/app/Tiles/Rock.bmp");
     TilesetSlot slot;
     slot.file_name = "Earth and Grass.bmp";
-    EXPECT_EQ(tileset_path("/app", slot), "/app/Tiles/Earth and Grass.bmp");
-    EXPECT_EQ(tileset_path("/app", TilesetSlot{}), "/app/Tiles/");
+    EXPECT_EQ(tileset_path({"/app/Tiles/"}, slot), "/app/Tiles/Earth and Grass.bmp");
+    EXPECT_EQ(tileset_path({"/app/Tiles/"}, TilesetSlot{}), "");
 }
 
 }  // namespace

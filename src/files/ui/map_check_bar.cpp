@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
+#include <cstdint>
 
 #include "core/ui/qt_colors.h"
 
@@ -27,10 +28,18 @@ constexpr ColorRef kGood = 0x40C040;     // green
 constexpr ColorRef kWarning = 0x0080FF;  // orange
 constexpr ColorRef kBad = 0x2020E0;      // red
 
+// Red only for what the export cannot mend; orange where it reduces the colours.
 ColorRef check_colour(const MapCheck& check) {
-    if (check.band == ColorBand::WillNotLoad || !check.export_size.large_enough) return kBad;
-    if (check.band != ColorBand::Perfect) return kWarning;
+    if (!check.export_size.large_enough) return kBad;
+    if (check.export_reduces()) return kWarning;
     return kGood;
+}
+
+// A count above 64 with as many digits as `most`, each an 8, the widest digit in most fonts.
+int widest_count(std::int64_t most) {
+    int count = 88;
+    for (std::int64_t rest = most / 100; rest > 0; rest /= 10) count = count * 10 + 8;
+    return count;
 }
 
 }  // namespace
@@ -114,12 +123,12 @@ QFont MapCheckBar::label_font() const {
     return font;
 }
 
-// Room for any count up to three digits in the longest band, on a board of this size; the
-// longer counts all "will not load", which is shorter by more than their extra digits.
+// Room for the most colours a board of this size can hold (every pixel its own, at most
+// every colour but black), which the export reduces.
 int MapCheckBar::widest_text_width() const {
     MapCheck widest = check_;
-    widest.colors = 888;
-    widest.band = ColorBand::NoBackgroundSprites;
+    const std::int64_t pixels = std::int64_t(std::max(0, check_.width)) * check_.height;
+    widest.colors = widest_count(std::min<std::int64_t>(pixels, (1 << 24) - 1));
     return QFontMetrics(label_font())
                .horizontalAdvance(QString::fromStdString(map_check_text(widest))) +
            2 * (kLabelPadding + 1);  // and the border

@@ -151,7 +151,7 @@ void MainWindow::apply_startup_defaults() {
     // shows of them, and its own.
     editor_.start_up();
     settings_->save_load_folder->setText(QString::fromStdString(editor_.save_load_folder()));
-    tile_assign_->set_folder(QString::fromStdString(editor_.tiles_folder()));
+    tile_assign_->show_files(editor_.tileset_files());
     // The brush-size list.
     paint_panel_->fill_size_list();
     // The focus cursor is red.

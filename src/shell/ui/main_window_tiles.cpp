@@ -57,7 +57,8 @@ void MainWindow::build_tile_controls() {
 }
 
 void MainWindow::tile_assign_clicked() {
-    tile_assign_->refresh_lists();
+    // Tile sets added or removed while the program runs show at once.
+    tile_assign_->show_files(editor_.tileset_files());
     tile_assign_->show();
     tile_assign_->raise();
 }

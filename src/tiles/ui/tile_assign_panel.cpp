@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCollator>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QImage>
@@ -116,13 +115,9 @@ TileAssignPanel::TileAssignPanel(QWidget* parent) : QFrame(parent) {
     adjustSize();
 }
 
-void TileAssignPanel::set_folder(const QString& folder) {
-    folder_ = folder;
-    refresh_lists();
-}
-
-void TileAssignPanel::refresh_lists() {
-    QStringList names = QDir(folder_).entryList({"*.bmp"}, QDir::Files | QDir::Readable);
+void TileAssignPanel::show_files(const std::vector<std::string>& files) {
+    QStringList names;
+    for (const std::string& name : files) names << QString::fromStdString(name);
     QCollator collator;
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);

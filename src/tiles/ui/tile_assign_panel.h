@@ -1,8 +1,10 @@
 #pragma once
-// The "Tile Assign" panel: a file list of the Tiles folder for each of the four tile sets,
-// with an optional preview of the chosen bitmap.
+// The "Tile Assign" panel: a list of the tile sets for each of the four tile-set slots, with
+// an optional preview of the chosen one.
 
 #include <QFrame>
+#include <string>
+#include <vector>
 
 #include "core/picture.h"
 
@@ -19,12 +21,9 @@ class TileAssignPanel : public QFrame {
 public:
     explicit TileAssignPanel(QWidget* parent);
 
-    // Points the four lists at a folder of tile sets (its "*.bmp" files); a missing folder
-    // gives empty lists. Each list keeps its selection when the file is still there.
-    void set_folder(const QString& folder);
-    const QString& folder() const { return folder_; }
-    // Lists the folder again, for tile sets added while the program runs.
-    void refresh_lists();
+    // The four lists show these tile sets, in the order a reader expects ("Set 2" before
+    // "Set 10"), each keeping its selection when its file is still there.
+    void show_files(const std::vector<std::string>& files);
 
     bool preview_on() const;
     // Shows a bitmap stretched to the preview area, or a note that it cannot be read.
@@ -41,7 +40,6 @@ signals:
 private:
     void preview_clicked();
 
-    QString folder_;
     QListWidget* lists_[4];
     QCheckBox* preview_box_;
     QLabel* preview_image_;

@@ -74,17 +74,26 @@ TEST_F(MapCheckWindow, TheCheckFollowsStampsUndoAndOpen) {
     QTest::keyClick(window->board_view(), Qt::Key_F2);
     EXPECT_EQ(check_text(), "1 colour: perfect | exports 1920 x 696");
 
-    save_bmp(striped(1920, 696, 113), dir.file("MyMaps/busy.bmp"));
-    open(dir.file("MyMaps/busy.bmp"));
-    EXPECT_EQ(check_text(), "113 colours: will not load | size fits");
-    EXPECT_NE(label()->styleSheet().indexOf("#e02020"), -1);
-    save_bmp(striped(1920, 696, 90), dir.file("MyMaps/fair.bmp"));
-    open(dir.file("MyMaps/fair.bmp"));
-    EXPECT_EQ(check_text(), "90 colours: no background sprites | size fits");
-    EXPECT_NE(label()->styleSheet().indexOf("#ff8000"), -1);
-    save_bmp(striped(100, 100, 120), dir.file("MyMaps/small.bmp"));
-    open(dir.file("MyMaps/small.bmp"));
-    EXPECT_EQ(check_text(), "120 colours: will not load | too small");
+    // Orange wherever the export reduces the colours, in every band the game knows; red only
+    // for a board the export cannot take.
+    const struct {
+        int width, height, colours;
+        const char* text;
+        const char* colour;
+    } boards[] = {
+        {1920, 696, 90, "90 colours: export reduces to 64 | size fits", "#ff8000"},
+        {1920, 696, 125, "125 colours: export reduces to 64 | size fits", "#ff8000"},
+        {1920, 696, 64, "64 colours: perfect | size fits", "#40c040"},
+        {100, 100, 120, "120 colours: export reduces to 64 | too small", "#e02020"},
+    };
+    for (const auto& b : boards) {
+        save_bmp(striped(b.width, b.height, b.colours), dir.file("MyMaps/busy.bmp"));
+        open(dir.file("MyMaps/busy.bmp"));
+        check_text();
+        EXPECT_EQ(window->map_check()->text().toStdString(), b.text);
+        EXPECT_NE(label()->styleSheet().indexOf(b.colour), -1)
+            << b.text << " " << label()->styleSheet().toStdString();
+    }
     EXPECT_NE(label()->toolTip().indexOf("cannot be exported"), -1);
 }
 
@@ -127,10 +136,17 @@ TEST_F(MapCheckWindow, FitsTheTopBarAndKeepsItsPlaceAsTheCountChanges) {
     const struct {
         int width;
         const char* button;
-        bool whole_text;
-    } widths[] = {
-        {1920, "Export for the game", true}, {1366, "Export", true}, {1024, "Export", false}};
-    const std::string widest = "90 colours: no background sprites | exports 1920 x 696";
+        bool whole_widest;  // the most colours the board can hold
+        bool whole_text;    // a count of two digits
+    } widths[] = {{1920, "Export for the game", true, true},
+                  {1366, "Export", false, true},
+                  {1024, "Export", false, false}};
+    // Every pixel of its own colour: the widest count this board can have.
+    const Picture noise = testing::noise(1924, 700, 4);
+    ColorCounter counter;
+    const std::string widest = std::to_string(counter.count(noise, {0, 0, 1924, 700})) +
+                               " colours: export reduces to 64 | exports 1920 x 696";
+    ASSERT_GT(counter.count(noise, {0, 0, 1924, 700}), 999999) << widest;
     for (const auto& w : widths) {
         SCOPED_TRACE(w.width);
         put_on_board(Picture::filled(1924, 700, colors::black));
@@ -142,12 +158,16 @@ TEST_F(MapCheckWindow, FitsTheTopBarAndKeepsItsPlaceAsTheCountChanges) {
         EXPECT_GT(place.left(), find("picSnap")->geometry().right());
         EXPECT_EQ(find<QPushButton>("cmdExportGame")->text(), w.button);
 
-        put_on_board(striped(1924, 700, 90));
-        EXPECT_EQ(check_text() == widest, w.whole_text);
+        put_on_board(noise);
+        EXPECT_EQ(check_text() == widest, w.whole_widest);
         EXPECT_EQ(window->map_check()->text().toStdString(), widest);
-        if (!w.whole_text) {
+        if (!w.whole_widest) {
             EXPECT_TRUE(label()->text().endsWith(QChar(0x2026)));  // "…"
         }
+        EXPECT_EQ(bar->geometry(), place);
+        put_on_board(striped(1924, 700, 90));
+        EXPECT_EQ(check_text() == "90 colours: export reduces to 64 | exports 1920 x 696",
+                  w.whole_text);
         EXPECT_EQ(bar->geometry(), place);
     }
 }

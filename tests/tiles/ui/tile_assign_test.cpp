@@ -1,8 +1,10 @@
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -197,6 +199,80 @@ TEST_F(TileAssignTest, PickedTileShowsInTheSlotDisplay) {
     EXPECT_EQ(window->editor().tile_slots().right.display.get_pixel(0, 0), rock.at(54, 4));
     EXPECT_EQ(window->editor().tile_slots().right.store.get_pixel(47, 47),
               rock.at(54 + 47, 4 + 47));
+}
+
+// An installed copy: the user's own tile sets, PNG among them, beside the shipped ones; a
+// shipped name the user also holds is listed once and opens the user's file.
+class UsersTileSets : public testing::MainWindowFixture {
+protected:
+    std::filesystem::path user = dir.path() / "user";
+
+    UsersTileSets() {
+        app = AppDir(dir.path().string(), user.string());
+        std::filesystem::create_directories(user / "Tiles");
+        save_bmp(Picture::filled(104, 54, colors::blue), dir.file("Tiles/Rock.bmp"));
+        save_bmp(Picture::filled(104, 54, colors::blue), dir.file("Tiles/Bricks.bmp"));
+        save_bmp(Picture::filled(104, 54, colors::red), (user / "Tiles/Rock.bmp").string());
+        QImage moss(104, 54, QImage::Format_ARGB32);
+        moss.fill(qRgba(0, 160, 0, 255));
+        for (int y = 0; y < 54; ++y) {
+            for (int x = 0; x < 30; ++x) moss.setPixel(x, y, qRgba(0, 160, 0, 100));
+        }
+        EXPECT_TRUE(moss.save(QString::fromStdString((user / "Tiles/Moss.png").string())));
+    }
+
+    QStringList listed(int index) {
+        auto* files = find<QListWidget>(QString("File%1").arg(index + 1).toUtf8());
+        QStringList names;
+        for (int row = 0; row < files->count(); ++row) names << files->item(row)->text();
+        return names;
+    }
+};
+
+TEST_F(UsersTileSets, AreListedOnceOpenedAndPickedTheUsersFirst) {
+    load();
+    click(find<ImageButton>("imgassign"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(listed(i), (QStringList{"Bricks.bmp", "Moss.png", "Rock.bmp"}));
+    }
+    choose_tileset_file(0, "Rock.bmp");
+    EXPECT_EQ(find<QLabel>("imgPreview2")->pixmap().toImage().pixel(5, 5), qRgb(255, 0, 0));
+    choose_tileset_file(0, "Moss.png");
+    const QImage preview = find<QLabel>("imgPreview2")->pixmap().toImage();
+    EXPECT_EQ(preview.pixel(2, 100), qRgb(255, 0, 255)) << "less than half opaque is magenta";
+    EXPECT_EQ(preview.pixel(160, 100), qRgb(0, 160, 0));
+    click(find<QPushButton>("cmdOK"));
+
+    click(find<ImageButton>("imgset11"));
+    TilesetWindow* tiles = window->tileset_window();
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_TRUE(tiles->loaded());
+    EXPECT_TRUE(tiles->isVisible());
+    tiles->run_restore_step_now();
+    pick_tile(tiles->findChild<QWidget*>("background"), {10, 10}, Qt::LeftButton);
+    const Surface& left = window->editor().tile_slots().left.store;
+    EXPECT_EQ(left.get_pixel(0, 0), colors::magenta);  // x 4
+    EXPECT_EQ(left.get_pixel(26, 0), rgb(0, 160, 0));  // x 30
+}
+
+// Sets dropped in while the editor runs show at the next Tile Assign; a user folder that
+// cannot be listed leaves the shipped sets, without a message.
+TEST_F(UsersTileSets, FollowTheFolderAndAnUnreadableOneIsSkipped) {
+    load();
+    click(find<ImageButton>("imgassign"));
+    click(find<QPushButton>("cmdOK"));
+    save_bmp(Picture::filled(60, 60, colors::green), (user / "Tiles/Grass.BMP").string());
+    click(find<ImageButton>("imgassign"));
+    EXPECT_EQ(listed(2), (QStringList{"Bricks.bmp", "Grass.BMP", "Moss.png", "Rock.bmp"}));
+    click(find<QPushButton>("cmdOK"));
+
+    std::filesystem::remove_all(user / "Tiles");
+    std::ofstream((user / "Tiles").string()) << "not a folder";
+    click(find<ImageButton>("imgassign"));
+    EXPECT_EQ(listed(0), (QStringList{"Bricks.bmp", "Rock.bmp"}));
+    choose_tileset_file(0, "Rock.bmp");
+    EXPECT_EQ(find<QLabel>("imgPreview2")->pixmap().toImage().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

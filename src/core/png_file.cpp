@@ -1,4 +1,4 @@
-#include "files/png_map_reader.h"
+#include "core/png_file.h"
 
 #include <png.h>
 
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <new>
 #include <vector>
 
@@ -100,20 +101,18 @@ private:
     png_infop info_ = nullptr;
 };
 
-// An 8-bit alpha and colour as the map keeps them: less than half opaque is free space.
-StoredPixel opaque_or_black(std::uint32_t alpha, std::uint32_t red, std::uint32_t green,
-                            std::uint32_t blue) {
-    if (alpha < 128) return to_stored(colors::black);
-    return kStoredOpaque | (red << 16) | (green << 8) | blue;
-}
-
 // How the rows libpng hands over become pixels.
 enum class Layout { Indexed, Bgra8 };
 
 class Decoder {
 public:
-    Decoder(const ReadStruct& read, const Source& source, Failure& failure, const BmpLimits& limits)
-        : png_(read.png()), info_(read.info()), source_(source), failure_(failure) {
+    Decoder(const ReadStruct& read, const Source& source, Failure& failure, const BmpLimits& limits,
+            ColorRef see_through)
+        : png_(read.png()),
+          info_(read.info()),
+          source_(source),
+          failure_(failure),
+          see_through_(to_stored(see_through)) {
         if (!guarded(png_, [&] { png_read_info(png_, info_); })) fail_damaged();
         width_ = std::int64_t(png_get_image_width(png_, info_));
         height_ = std::int64_t(png_get_image_height(png_, info_));
@@ -176,7 +175,7 @@ private:
         const int type = png_get_color_type(png_, info_);
         if (type == PNG_COLOR_TYPE_PALETTE) {
             layout_ = Layout::Indexed;
-            palette_.fill(to_stored(colors::black));
+            palette_.fill(see_through_);
             png_colorp entries = nullptr;
             int count = 0;
             png_bytep alphas = nullptr;
@@ -186,7 +185,7 @@ private:
             for (int i = 0; i < std::min(count, 256); ++i) {
                 const std::uint32_t alpha = i < alpha_count ? alphas[i] : 255;
                 palette_[std::size_t(i)] =
-                    opaque_or_black(alpha, entries[i].red, entries[i].green, entries[i].blue);
+                    opaque_or_see_through(alpha, entries[i].red, entries[i].green, entries[i].blue);
             }
         } else {
             layout_ = Layout::Bgra8;
@@ -230,7 +229,7 @@ private:
         for (int i = 0; i < count; ++i, p += 4) {
             std::uint32_t v;
             std::memcpy(&v, p, 4);  // B, G, R, A: the stored order, alpha on top
-            out[i] = (v >> 24) < 128 ? to_stored(colors::black) : v | kStoredOpaque;
+            out[i] = (v >> 24) < 128 ? see_through_ : v | kStoredOpaque;
         }
     }
 
@@ -240,16 +239,24 @@ private:
                 return palette_[row[x]];
             case Layout::Bgra8: {
                 const std::uint8_t* p = row + 4 * std::size_t(x);
-                return opaque_or_black(p[3], p[2], p[1], p[0]);
+                return opaque_or_see_through(p[3], p[2], p[1], p[0]);
             }
         }
-        return to_stored(colors::black);
+        return see_through_;
+    }
+
+    // An 8-bit alpha and colour as the picture keeps them.
+    StoredPixel opaque_or_see_through(std::uint32_t alpha, std::uint32_t red, std::uint32_t green,
+                                      std::uint32_t blue) const {
+        if (alpha < 128) return see_through_;
+        return kStoredOpaque | (red << 16) | (green << 8) | blue;
     }
 
     png_structp png_;
     png_infop info_;
     const Source& source_;
     Failure& failure_;
+    StoredPixel see_through_;
     std::int64_t width_ = 0, height_ = 0;
     Layout layout_ = Layout::Bgra8;
     std::array<StoredPixel, 256> palette_{};
@@ -258,7 +265,14 @@ private:
 
 }  // namespace
 
-Picture load_png(const std::string& path, const BmpLimits& limits) {
+bool is_png_file(const std::string& path) {
+    static constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    char start[8] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(start, sizeof start) && std::memcmp(start, kSignature, sizeof start) == 0;
+}
+
+Picture load_png(const std::string& path, const BmpLimits& limits, ColorRef see_through) {
     Source source;
     if (const int error = source.file.open(path); error != 0) fail_unreadable(error);
     if (!source.refill() && source.error != 0) fail_unreadable(source.error);
@@ -269,11 +283,15 @@ Picture load_png(const std::string& path, const BmpLimits& limits) {
         Failure failure;
         ReadStruct read(failure);
         png_set_read_fn(read.png(), &source, read_bytes);
-        Decoder decoder(read, source, failure, limits);
+        Decoder decoder(read, source, failure, limits, see_through);
         return decoder.decode();
     } catch (const std::bad_alloc&) {
         throw BmpTooLarge("There is not enough memory to open this image.");
     }
+}
+
+Picture load_picture_file(const std::string& path, const BmpLimits& limits, ColorRef see_through) {
+    return is_png_file(path) ? load_png(path, limits, see_through) : load_bmp(path, limits);
 }
 
 }  // namespace vellumar

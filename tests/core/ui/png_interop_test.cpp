@@ -1,7 +1,5 @@
-// PNG maps read through libpng give the pixels Qt's image reader gives, kind by kind: the
+// PNG files read through libpng give the pixels Qt's image reader gives, kind by kind: the
 // alpha rule, bit depths from 1 to 16, palettes, transparency chunks and interlacing.
-
-#include "files/png_map_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/png_file.h"
 #include "support/png_writing.h"
 #include "support/temp_dir.h"
 
@@ -83,7 +82,7 @@ std::vector<ColorRef> rgb16_by_definition(const PngSpec& spec) {
     return pixels;
 }
 
-TEST(PngMapReader, GivesThePixelsOfQtsReaderForEveryKind) {
+TEST(PngFile, GivesThePixelsOfQtsReaderForEveryKind) {
     testing::TempDir dir;
     struct Case {
         std::string name;
@@ -145,7 +144,7 @@ TEST(PngMapReader, GivesThePixelsOfQtsReaderForEveryKind) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.file("map.png");
         ASSERT_TRUE(testing::write_png(path, c.spec));
-        const Picture picture = load_png(path, limits);
+        const Picture picture = load_png(path, limits, colors::black);
         ASSERT_EQ(picture.width(), c.spec.width);
         ASSERT_EQ(picture.height(), c.spec.height);
         const std::vector<ColorRef> want =
