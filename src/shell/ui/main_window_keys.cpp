@@ -157,6 +157,13 @@ bool MainWindow::focusNextPrevChild(bool next) {
     for (qsizetype i = 0; i < chain.size() && focus; ++i) {
         if (chain[i] == focus || chain[i]->isAncestorOf(focus)) at = i;
     }
+    // A panel that closes with the keyboard inside hands it on from a control now hidden: the
+    // board takes it back, as before the panel opened.
+    const qsizetype board = chain.indexOf(board_view_);
+    if (at < 0 && focus && !focus->isVisible() && board >= 0) {
+        board_view_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     const qsizetype n = chain.size();
     const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
     chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);

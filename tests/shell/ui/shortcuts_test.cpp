@@ -147,6 +147,13 @@ TEST_F(Shortcuts, EscapeClosesThePanelOnTopWithItsCue) {
     cue.played.clear();
     key(Qt::Key_Escape);  // nothing open
     EXPECT_TRUE(cue.played.empty());
+
+    // The keyboard inside a panel goes back to the board with it closed.
+    click(find("imgassign"));
+    find("File1")->setFocus();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(shown("frmtileAssign"));
+    EXPECT_EQ(QApplication::focusWidget(), window->board_view());
 }
 
 TEST_F(Shortcuts, EscapeClosesThePreviewAndTheTileSetWindowButNotInColourSelection) {
