@@ -11,6 +11,12 @@ std::string file_name(const std::string& path) {
 
 }  // namespace
 
+std::optional<BoardPixel> board_pixel_at(float x, float y, int board_width, int board_height) {
+    // Also false for NaN.
+    if (!(x >= 0 && y >= 0 && x < float(board_width) && y < float(board_height))) return {};
+    return BoardPixel{int(x), int(y)};
+}
+
 std::string map_part(const std::string& map_file, bool dirty) {
     std::string name = map_file.empty() ? "untitled" : file_name(map_file);
     if (name.empty()) name = "untitled";  // a path that ends in a separator names no file

@@ -16,6 +16,10 @@ struct BoardPixel {
     bool operator==(const BoardPixel&) const = default;
 };
 
+// The board pixel under a pointer at (x, y) in board pixels, or none off a board of that size:
+// a drag that leaves the board still reports the pointer, far outside it.
+std::optional<BoardPixel> board_pixel_at(float x, float y, int board_width, int board_height);
+
 struct StatusFacts {
     std::optional<BoardPixel> pointer;  // none while the pointer is off the board
     std::string map_file;               // the file the map came from or went to; "" untitled

@@ -122,11 +122,8 @@ void MainWindow::reset_hover_colours() {
 void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
     reset_hover_colours();
     custom_panels_[0]->turn_button->set_colors(colors::light_red);
-    // A drag that left the board still reports the pointer; the status line names only
-    // pixels of the board.
     const Surface& map = editor_.board().map;
-    const bool on_board = x >= 0 && y >= 0 && x < map.width() && y < map.height();
-    status_->set_pointer(on_board ? std::optional(BoardPixel{int(x), int(y)}) : std::nullopt);
+    status_->set_pointer(board_pixel_at(x, y, map.width(), map.height()));
     editor_.board_mouse_move(buttons, x, y);
 }
 
