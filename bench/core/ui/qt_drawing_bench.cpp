@@ -1,6 +1,6 @@
 // Drawing side by side with Qt's raster painter: the XOR pen's circles against the painter's
-// own XOR circles, width-1 lines against the painter's, and the board put on a screen-format
-// image as the view does.
+// own XOR circles, and width-1 lines against the painter's. The board put on screen is
+// board_view_bench.cpp's.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,6 @@
 #include <chrono>
 
 #include "core/surface.h"
-#include "core/ui/surface_painting.h"
 #include "state/board.h"
 #include "support/baseline.h"
 #include "support/pictures.h"
@@ -101,30 +100,6 @@ void BM_line_w1(benchmark::State& state, LineCase c) {
 BENCHMARK_CAPTURE(BM_line_w1, long_shallow, {10, 20, 1910, 680})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_line_w1, long_steep, {900, 5, 1100, 695})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_line_w1, short_drag, {500, 300, 525, 315})->Unit(benchmark::kMicrosecond);
-
-// The yardstick of the board's drawing: a screen-format image of the board's size drawn
-// onto another, which the painter does row by row without converting a pixel.
-void BM_draw_same_format_image(benchmark::State& state) {
-    QImage source(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-    source.fill(Qt::darkGreen);
-    QImage screen(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-    QPainter painter(&screen);
-    bench::Stopwatch watch;
-    for (auto _ : state) painter.drawImage(0, 0, source);
-    bench::report_against_memcpy(state, watch, kBoardBytes);
-}
-BENCHMARK(BM_draw_same_format_image)->Unit(benchmark::kMicrosecond);
-
-// The whole board drawn onto a screen-format image, as the board's view paints it.
-void BM_draw_board(benchmark::State& state) {
-    const Surface s = bench::boxed_board();
-    QImage screen(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-    QPainter painter(&screen);
-    bench::Stopwatch watch;
-    for (auto _ : state) paint_surface(painter, s, QRect(0, 0, s.width(), s.height()));
-    bench::report_against_memcpy(state, watch, kBoardBytes);
-}
-BENCHMARK(BM_draw_board)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vellumar

@@ -1,5 +1,7 @@
 #include "board/ui/focus_cursor.h"
 
+#include "core/ui/surface_view.h"
+
 namespace vellumar {
 
 FocusCursor::FocusCursor(QWidget* board) : TileOutline(board, colors::red) {
@@ -7,6 +9,6 @@ FocusCursor::FocusCursor(QWidget* board) : TileOutline(board, colors::red) {
     resize(48, 48);
 }
 
-void FocusCursor::place(const QPoint& view_origin) { setGeometry(cell_.translated(-view_origin)); }
+void FocusCursor::place(const SurfaceView& view) { setGeometry(view.on_view(cell_)); }
 
 }  // namespace vellumar

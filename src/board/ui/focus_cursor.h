@@ -8,14 +8,16 @@
 
 namespace vellumar {
 
+class SurfaceView;
+
 class FocusCursor : public TileOutline {
 public:
     explicit FocusCursor(QWidget* board);
 
     // The cell of the board it stands over, in board pixels.
     void set_cell(const QRect& on_board) { cell_ = on_board; }
-    // Over its cell of a view that shows the board from `view_origin`.
-    void place(const QPoint& view_origin);
+    // Over its cell of the board as `view` shows it, at its zoom and scroll.
+    void place(const SurfaceView& view);
 
 private:
     QRect cell_{0, 0, 48, 48};

@@ -1,23 +1,22 @@
 #pragma once
-// Putting a surface on screen: each tile under the area is drawn from its own pixels, in the
-// screen's format, so the painter copies rows and converts nothing.
+// Putting a surface on screen at a zoom. Where the painter paints on an image of the
+// screen's format at whole pixels, as a widget paints into its window's image, the rows go
+// straight from the tiles into that image: one copy of each pixel shown, as one drawImage of
+// a picture of the view would take. Anywhere else a band of rows at a time goes through an
+// image of its own.
 
 #include <QPainter>
 #include <QRect>
 
 #include "core/surface.h"
-#include "core/ui/qt_colors.h"
+#include "core/zoom.h"
+#include "core/zoomed_pixels.h"
 
 namespace vellumar {
 
-// Draws the part of `area` that lies on the surface, at the surface's own coordinates.
-inline void paint_surface(QPainter& painter, const Surface& surface, const QRect& area) {
-    const Rect wanted{area.x(), area.y(), area.width(), area.height()};
-    surface.for_each_tile(wanted, [&](const Rect& tile, const StoredPixel* pixels) {
-        const Rect part = tile.intersected(wanted);
-        painter.drawImage(QPoint(part.x, part.y), wrap_stored(pixels, tile.w, tile.h),
-                          QRect(part.x - tile.x, part.y - tile.y, part.w, part.h));
-    });
-}
+// Draws the part of `area` (in zoomed pixels) that lies on the zoomed surface, at those
+// coordinates of the painter.
+void paint_surface(QPainter& painter, const Surface& surface, Zoom zoom, const QRect& area,
+                   ReducedPixels& reduced);
 
 }  // namespace vellumar

@@ -1,11 +1,12 @@
 #include "core/ui/surface_view.h"
 
-#include <QImage>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
+#include <QWheelEvent>
 
+#include "core/ui/pan_key.h"
 #include "core/ui/surface_painting.h"
 
 namespace vellumar {
@@ -32,9 +33,9 @@ MouseButton to_buttons(Qt::MouseButtons b) {
     return MouseButton(bits);
 }
 
-// The pixel under the pointer: the one whose square holds the position, so that a position
-// just left of or above the surface (a drag that has left it) is in column or row -1, not 0.
-float pixel_of(double coordinate) { return float(std::floor(coordinate)); }
+// Where the pointer is on screen, to the pixel: a pan follows it there, whatever the view
+// does beneath it meanwhile.
+QPoint screen_pixel(const QMouseEvent* event) { return event->globalPosition().toPoint(); }
 
 }  // namespace
 
@@ -44,71 +45,163 @@ int legacy_key_code(int qt_key) {
 }
 
 SurfaceView::SurfaceView(Surface& surface, QWidget* parent)
-    : QWidget(parent), surface_(surface), shown_size_(surface.width(), surface.height()) {
+    : QWidget(parent),
+      surface_(surface),
+      shown_size_(surface.width(), surface.height()),
+      pan_(QApplication::startDragDistance()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     surface.set_exact_damage(true);
     resize(shown_size_);
 }
 
+SurfaceView::~SurfaceView() = default;
+
 void SurfaceView::sync() {
     const QSize size(surface_.width(), surface_.height());
     if (size != shown_size_) {
         shown_size_ = size;
-        if (follows_size_) resize(size);
+        if (follows_size_) resize(zoom_.zoomed(size.width()), zoom_.zoomed(size.height()));
         surface_.take_damage();
+        reduced_.clear();
         update();
         return;
     }
-    Rect damage = surface_.take_damage();
-    if (!damage.empty()) update(QRect(damage.x, damage.y, damage.w, damage.h).translated(-origin_));
+    take_changes();
 }
 
-void SurfaceView::show_part(const QRect& geometry, QPoint origin) {
+void SurfaceView::take_changes() {
+    const Rect damage = surface_.take_damage();
+    if (damage.empty()) return;
+    reduced_.forget(damage);
+    update(on_view(QRect(damage.x, damage.y, damage.w, damage.h)));
+}
+
+void SurfaceView::show_part(const QRect& geometry, QPoint origin, Zoom zoom) {
     follows_size_ = false;
     setGeometry(geometry);
-    if (origin == origin_) return;
+    if (origin == origin_ && zoom == zoom_) return;
     origin_ = origin;
+    zoom_ = zoom;
     update();
 }
 
+QRect SurfaceView::on_view(const QRect& on_surface) const {
+    const QPoint top_left(zoom_.zoomed(on_surface.left()), zoom_.zoomed(on_surface.top()));
+    const QPoint far(zoom_.zoomed(on_surface.x() + on_surface.width()),
+                     zoom_.zoomed(on_surface.y() + on_surface.height()));
+    return QRect(top_left, QSize(far.x() - top_left.x(), far.y() - top_left.y()))
+        .translated(-origin_);
+}
+
+QPoint SurfaceView::surface_at(QPointF at) const {
+    const QPointF zoomed = at + QPointF(origin_);
+    return QPoint(zoom_.surface_at(zoomed.x()), zoom_.surface_at(zoomed.y()));
+}
+
 void SurfaceView::paintEvent(QPaintEvent* event) {
+    take_changes();  // changes no sync has shown yet are shown as they are now
     QPainter painter(this);
-    const QRect surface_area = QRect(QPoint(0, 0), shown_size_).translated(-origin_);
+    const QRect zoomed(-origin_,
+                       QSize(zoom_.zoomed(surface_.width()), zoom_.zoomed(surface_.height())));
     painter.translate(-origin_);
     for (const QRect& rect : event->region()) {
-        paint_surface(painter, surface_, (rect & surface_area).translated(origin_));
+        paint_surface(painter, surface_, zoom_, (rect & zoomed).translated(origin_), reduced_);
     }
     painter.resetTransform();
     // Past the surface's edge the window shows through, as where there is no view.
-    for (const QRect& rect : event->region() - surface_area) {
+    for (const QRect& rect : event->region() - zoomed) {
         painter.fillRect(rect, palette().window());
     }
 }
 
-QPointF SurfaceView::on_surface(const QMouseEvent* event) const {
-    return event->position() + QPointF(origin_);
+void SurfaceView::set_navigation(bool on) {
+    if (on == bool(pan_key_)) return;
+    pan_key_ = on ? std::make_unique<PanKey>(this) : nullptr;
+    if (!on) set_pan_key_held(false);
+}
+
+void SurfaceView::set_pan_key_held(bool held) {
+    pan_key_held_ = held;
+    show_pan_cursor();
+}
+
+void SurfaceView::show_pan_cursor() {
+    if (pan_.panning()) {
+        setCursor(Qt::ClosedHandCursor);
+    } else if (pan_key_held_) {
+        setCursor(Qt::OpenHandCursor);
+    } else {
+        unsetCursor();
+    }
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event) {
-    QPointF p = on_surface(event);
-    emit mousePressed(to_button(event->button()), pixel_of(p.x()), pixel_of(p.y()));
+    const MouseButton button = to_button(event->button());
+    const QPoint screen = screen_pixel(event);
+    switch (pan_.press(button, screen.x(), screen.y(), pan_key_held_)) {
+        case PanGesture::Press::Reaches: {
+            const QPoint p = surface_at(event->position());
+            emit mousePressed(button, float(p.x()), float(p.y()));
+            return;
+        }
+        case PanGesture::Press::Waits:
+            pressed_pixel_ = surface_at(event->position());
+            return;
+        case PanGesture::Press::Pans:
+            show_pan_cursor();
+            return;
+        case PanGesture::Press::Swallowed:
+            return;
+    }
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
-    QPointF p = on_surface(event);
-    emit mouseMoved(to_buttons(event->buttons()), pixel_of(p.x()), pixel_of(p.y()));
+    const QPoint screen = screen_pixel(event);
+    const bool was_panning = pan_.panning();
+    const PanGesture::Move move = pan_.move(screen.x(), screen.y());
+    if (pan_.panning() != was_panning) show_pan_cursor();
+    if (!move.reaches) {
+        if (move.dx != 0 || move.dy != 0) emit panned(move.dx, move.dy);
+        return;
+    }
+    const QPoint p = surface_at(event->position());
+    emit mouseMoved(to_buttons(event->buttons()), float(p.x()), float(p.y()));
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
-    QPointF p = on_surface(event);
-    emit mouseReleased(to_button(event->button()), pixel_of(p.x()), pixel_of(p.y()));
+    const MouseButton button = to_button(event->button());
+    switch (pan_.release(button)) {
+        case PanGesture::Release::Clicks: {
+            emit mousePressed(button, float(pressed_pixel_.x()), float(pressed_pixel_.y()));
+            [[fallthrough]];
+        }
+        case PanGesture::Release::Reaches: {
+            const QPoint p = surface_at(event->position());
+            emit mouseReleased(button, float(p.x()), float(p.y()));
+            return;
+        }
+        case PanGesture::Release::EndsPan:
+            show_pan_cursor();
+            return;
+        case PanGesture::Release::Swallowed:
+            return;
+    }
 }
 
 // The key goes on to the window as well: Escape there closes the panel on top.
 void SurfaceView::keyPressEvent(QKeyEvent* event) {
     emit keyPressed(legacy_key_code(event->key()));
     event->ignore();
+}
+
+void SurfaceView::wheelEvent(QWheelEvent* event) {
+    if (!pan_key_) {
+        QWidget::wheelEvent(event);  // passed on to the widgets beneath
+        return;
+    }
+    emit wheelTurned(event->angleDelta(), event->modifiers(), event->position());
+    event->accept();
 }
 
 void SurfaceView::leaveEvent(QEvent* event) {

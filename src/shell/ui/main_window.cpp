@@ -8,8 +8,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QWheelEvent>
+#include <algorithm>
 
-#include "board/scroll_range.h"
 #include "board/ui/focus_cursor.h"
 #include "board/ui/folder_chooser.h"
 #include "board/ui/new_map_frame.h"
@@ -65,6 +66,13 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     map_check_ = new MapCheckBar(editor_.board().mapstore, ports_.timers, central_);
     connect(map_check_, &MapCheckBar::exportClicked, this, [this] { editor_.export_clicked(); });
     status_ = new StatusLine(ports_.timers, central_);
+    connect(this, &MainWindow::boardPointerMoved, status_, [this](int x, int y) {
+        const Surface& map = editor_.board().map;
+        status_->set_pointer(board_pixel_at(float(x), float(y), map.width(), map.height()));
+    });
+    connect(this, &MainWindow::boardPointerLeft, status_,
+            [this] { status_->set_pointer(std::nullopt); });
+    connect(this, &MainWindow::zoomChanged, status_, &StatusLine::set_zoom);
     build_shortcuts();
     apply_startup_defaults();
 }
@@ -94,8 +102,7 @@ void MainWindow::build_board_area() {
             [this](MouseButton button, float x, float y) { editor_.board_mouse_up(button, x, y); });
     connect(board_view_, &SurfaceView::keyPressed, this,
             [this](int key_code) { editor_.board_key_down(key_code); });
-    connect(board_view_, &SurfaceView::pointerLeft, this,
-            [this] { status_->set_pointer(std::nullopt); });
+    build_navigation();
     focus_cursor_ = new FocusCursor(board_view_);
     // The pink edges frame the view, not the board: they stay when it scrolls beneath them.
     const char* edge_names[2] = {"Line1", "Line2"};
@@ -287,34 +294,47 @@ void MainWindow::help_close_clicked() {
 // --- Window ------------------------------------------------------------------------------
 
 void MainWindow::scroll_changed() {
+    // A bar moved by hand, by the wheel or by a new range puts the board on its step.
+    if (!bars_following_) {
+        board_origin_ = QPoint(kScrollStep * h_scroll_->value(), kScrollStep * v_scroll_->value());
+    }
     place_board_view();
     editor_.commit_board();
 }
 
-// The view shows the board from its edge at scroll 0 to the scroll bars.
+// The view shows the board from its edge at scroll 0 to the scroll bars, at its zoom.
 void MainWindow::fit_scroll_ranges() {
     const Board& board = editor_.board();
-    h_scroll_->setMaximum(scroll_range(board.h_scroll_max, board.map.width(),
-                                       v_scroll_->x() - kBoardLeft, kScrollStep));
-    v_scroll_->setMaximum(scroll_range(board.v_scroll_max, board.map.height(),
-                                       h_scroll_->y() - kBoardTop, kScrollStep));
+    const QRect room = board_room();
+    h_scroll_->setMaximum(zoomed_scroll_range(board.h_scroll_max, board.map.width(), room.width(),
+                                              kScrollStep, zoom_));
+    v_scroll_->setMaximum(zoomed_scroll_range(board.v_scroll_max, board.map.height(),
+                                              h_scroll_->y() - kBoardTop, kScrollStep, zoom_));
+    // A pan may have left the board between the last two steps of a shorter range.
+    board_origin_ = QPoint(std::min(board_origin_.x(), kScrollStep * h_scroll_->maximum()),
+                           std::min(board_origin_.y(), kScrollStep * v_scroll_->maximum()));
 }
 
-// The board's corner lies at (145, 9) less 46 pixels per scroll step. The view shows the part
-// of it right of the left panel and left of VScroll1, and stays there: it never lies under
-// them, whatever the scroll.
+QRect MainWindow::board_room() const {
+    return QRect(QPoint(kBoardLeft, kBoardTop), QPoint(v_scroll_->x() - 1, central_->height() - 1));
+}
+
+// The board's corner lies at (145, 9) less its origin: 46 pixels per scroll step at every
+// zoom. The view shows the part of it right of the left panel and left of VScroll1, and stays
+// there: it never lies under them, whatever the scroll.
 void MainWindow::place_board_view() {
-    const QPoint scrolled(kScrollStep * h_scroll_->value(), kScrollStep * v_scroll_->value());
-    const QPoint view_corner(kBoardLeft, kBoardTop);
-    const QRect room(view_corner, QPoint(v_scroll_->x() - 1, central_->height() - 1));
+    const QRect room = board_room();
     const Surface& map = editor_.board().map;
-    const QRect board(view_corner - scrolled, QSize(map.width(), map.height()));
+    const QRect board(room.topLeft() - board_origin_,
+                      QSize(zoom_.zoomed(map.width()), zoom_.zoomed(map.height())));
     const QRect shown = room & board;
-    board_view_->show_part(shown.isEmpty() ? QRect(view_corner, QSize(0, 0)) : shown, scrolled);
+    board_view_->show_part(shown.isEmpty() ? QRect(room.topLeft(), QSize(0, 0)) : shown,
+                           board_origin_, zoom_);
     place_focus_cursor();
+    report_board_pointer();
 }
 
-void MainWindow::place_focus_cursor() { focus_cursor_->place(board_view_->origin()); }
+void MainWindow::place_focus_cursor() { focus_cursor_->place(*board_view_); }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
@@ -373,6 +393,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     } else if (watched == central_ && event->type() == QEvent::MouseMove) {
         reset_hover_colours();
+    } else if (watched == central_ && event->type() == QEvent::Wheel) {
+        return room_wheel_turned(static_cast<QWheelEvent*>(event));
     }
     return QMainWindow::eventFilter(watched, event);
 }

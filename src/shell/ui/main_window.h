@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <functional>
 
+#include "board/board_position.h"
 #include "core/mouse_button.h"
+#include "core/zoom.h"
 #include "shell/editor.h"
 #include "shell/editor_view.h"
 #include "shell/ports.h"
@@ -19,6 +21,7 @@ class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QWheelEvent;
 
 namespace vellumar {
 
@@ -52,6 +55,8 @@ public:
     // The open tile-set window, or null.
     TilesetWindow* tileset_window() const;
     SurfaceView* board_view() const { return board_view_; }
+    // The board's zoom in percent: 100 at first.
+    int zoom_percent() const { return zoom_.percent(); }
     ColorRef focus_cursor_color() const;
     bool focus_cursor_visible() const;
     ColorRef settings_link_colour() const { return settings_link_colour_; }
@@ -89,6 +94,11 @@ public:
 signals:
     // The program ends at once when this is emitted.
     void programEnded();
+    // For a status line: the board pixel (x, y) is now under the pointer (it moved, or the
+    // board moved beneath it); the pointer left the board; the zoom is now `percent` %.
+    void boardPointerMoved(int x, int y);
+    void boardPointerLeft();
+    void zoomChanged(int percent);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -157,6 +167,26 @@ private:
     // over its cell of the board.
     void place_board_view();
     void place_focus_cursor();
+
+    // The wheel, zoom and pan over the board (main_window_navigation.cpp).
+    void build_navigation();
+    void board_wheel_turned(QPoint angle_delta, Qt::KeyboardModifiers modifiers, QPointF at);
+    // The wheel over the bare room beside a board smaller than it, as over the board: a
+    // zoom out leaves the pointer there. False for a wheel over anything else.
+    bool room_wheel_turned(QWheelEvent* event);
+    void board_panned(int dx, int dy);
+    // Zooms so that the board spot under `at` (in the window, inside the board's room) stays
+    // there.
+    void zoom_about(Zoom zoom, QPoint at);
+    void zoom_about_centre(Zoom zoom);
+    // The board from `origin` on (zoomed pixels), as far as the bars reach; the bars follow,
+    // and their change commits the board as theirs always does.
+    void scroll_board_to(QPoint origin);
+    // Where the board view may lie: right of the left panel and left of VScroll1.
+    QRect board_room() const;
+    // Tells boardPointerMoved the board pixel now under a pointer that rests over the board
+    // while the board moves beneath it.
+    void report_board_pointer();
     void set_settings_link_colour(ColorRef colour);
     void tile_assign_clicked();  // Cmdtileassign
     void tileset_file_chosen(int index, const QString& file_name);
@@ -204,6 +234,19 @@ private:
     SurfaceView* board_view_ = nullptr;
     QScrollBar* h_scroll_ = nullptr;
     QScrollBar* v_scroll_ = nullptr;
+    // The zoomed board pixel at the view's corner: the bars' steps, or between them after a
+    // pan or a zoom about a point.
+    QPoint board_origin_;
+    Zoom zoom_;
+    bool bars_following_ = false;  // the bars move to show a pan or a zoom
+    // Successive zooms about one pointer position keep the spot the first found under it.
+    struct ZoomAnchor {
+        QPoint at{-1, -1};
+        QPoint origin;
+        Zoom zoom;
+        BoardSpot x, y;
+    } zoom_anchor_;
+    QPoint wheel_turn_;  // eighths of a degree turned short of a whole notch
     QRadioButton* tileset_option_ = nullptr;
     QRadioButton* paint_option_ = nullptr;
     PaintPanel* paint_panel_ = nullptr;

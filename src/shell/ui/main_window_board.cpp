@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <cmath>
 
 #include "board/ui/focus_cursor.h"
 #include "core/ui/qt_colors.h"
@@ -122,9 +123,9 @@ void MainWindow::reset_hover_colours() {
 void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
     reset_hover_colours();
     custom_panels_[0]->turn_button->set_colors(colors::light_red);
-    const Surface& map = editor_.board().map;
-    status_->set_pointer(board_pixel_at(x, y, map.width(), map.height()));
     editor_.board_mouse_move(buttons, x, y);
+    // The pixel a pointer half a pixel left of the board lies in is -1, not 0.
+    emit boardPointerMoved(int(std::floor(x)), int(std::floor(y)));
 }
 
 void MainWindow::map_status_changed() {

@@ -59,6 +59,8 @@ void MainWindow::edit_mode_changed(const ModeView& view) {
     delete_bar_->setVisible(!painting);
     snap_bar_->setVisible(!painting);
     set_cursor_box(!painting);
+    // Paint mode's middle button draws and picks colours; in TileSet mode its drag pans.
+    board_view_->set_pan_drag_button(painting ? MouseButton::None : MouseButton::Middle);
 }
 
 // Check1's click handling runs only when the box changes.
