@@ -2,8 +2,6 @@
 // map's name with its unsaved mark, the zoom, and for a few seconds what a save or an export
 // wrote.
 
-#include "shell/ui/status_line.h"
-
 #include <QApplication>
 #include <QLabel>
 
@@ -44,8 +42,18 @@ TEST_F(StatusLineWindow, ThePointerTheNameTheMarkAndTheZoom) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(window->board_view(), &leave);
     EXPECT_EQ(status(), "untitled * | 100 %");
-    find<StatusLine>("lblStatus")->set_zoom(200);
+    key(Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(status(), "untitled * | 200 %");
+    // Zoomed in, two screen pixels are one board pixel: two steps right name the next one.
+    const QPoint at(20, 10);
+    const QPoint pixel = window->board_view()->surface_at(QPointF(at) + QPointF(0.5, 0.5));
+    for (int step : {0, 1, 2, 3}) {
+        testing::move_over(window->board_view(), at + QPoint(2 * step, 0));
+        EXPECT_EQ(status(), std::to_string(pixel.x() + step) + ", " + std::to_string(pixel.y()) +
+                                " | untitled * | 200 %");
+    }
+    key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(status().substr(status().size() - 7), "| 100 %");
 }
 
 TEST_F(StatusLineWindow, ASaveAndAnExportAreToldForAFewSeconds) {
