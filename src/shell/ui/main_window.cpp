@@ -353,9 +353,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
                                  std::max(0, inner_width - kBoardLeft + kBoardEdge), kBoardEdge);
     place_board_view();
     place_panels_over_board(h_scroll_->y());
-    // The status line takes the foot of the board's room, left of HScroll1.
-    status_->setGeometry(kBoardLeft, h_scroll_->y(),
-                         std::max(0, h_scroll_->x() - kTopBarGap - kBoardLeft),
+    // The status line takes the foot of the board's room, up to HScroll1: the row the
+    // scroll bars count as out of view.
+    status_->setGeometry(kBoardLeft, h_scroll_->y(), std::max(0, h_scroll_->x() - kBoardLeft),
                          h_scroll_->height());
     // The map check takes the top bar's right end, past the snap controls.
     if (map_check_) {

@@ -1,5 +1,7 @@
 #include "shell/ui/status_line.h"
 
+#include "core/ui/qt_colors.h"
+
 namespace vellumar {
 
 StatusLine::StatusLine(TimerPort& timers, QWidget* parent)
@@ -9,7 +11,10 @@ StatusLine::StatusLine(TimerPort& timers, QWidget* parent)
       })) {
     setObjectName("lblStatus");
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setStyleSheet("color: #205070; padding-left: 4px;");
+    // The window's own background: zoomed in, the board reaches down behind the line, into
+    // the rows that the scroll bars count as out of view.
+    setStyleSheet("color: #205070; padding-left: 4px; background: " +
+                  to_qcolor(colors::light_cyan).name() + ";");
     // Moves over the line pass on to the window, which resets the bars' highlights.
     setMouseTracking(true);
     show_facts();
