@@ -27,6 +27,8 @@ struct BlindView : EditorView {
     void snap_mode_changed() override {}
     void delete_mode_changed() override {}
     void tileset_window_closed() override {}
+    void map_status_changed() override {}
+    void map_written(const std::string&) override {}
     std::string angle_text(SlotSide) override { return "90"; }
     void set_angle_text(SlotSide, const std::string&) override {}
     bool anti_alias() override { return false; }

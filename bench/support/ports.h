@@ -21,6 +21,7 @@ struct SilentPlayer : MediaPlayer {
 
 struct NoEvents : EventLoopPort {
     void process_events() override {}
+    bool yielding() const override { return false; }
     bool escape_down() override { return false; }
     void set_busy_pointer(bool) override {}
 };

@@ -21,6 +21,7 @@ struct FileDialogRequest {
     std::string filter;             // "Bitmaps (*.bmp)|*.bmp": description|pattern pairs
     std::string default_extension;  // ".bmp", added when the chosen name has none
     std::string initial_folder;
+    std::string proposed_name;  // the file name the dialog offers at first; "" for none
 };
 
 class DialogPort {

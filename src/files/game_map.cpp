@@ -317,22 +317,23 @@ GameMap export_game_map(const Picture& board, const std::string& path) {
     return map;
 }
 
-FileDialogRequest export_game_request(const std::string& initial_folder) {
-    return {"Export for the game", kGameMapFilter, ".png", initial_folder};
+FileDialogRequest export_game_request(const std::string& initial_folder,
+                                      const std::string& proposed_name) {
+    return {"Export for the game", kGameMapFilter, ".png", initial_folder, proposed_name};
 }
 
-bool export_for_game(const Surface& mapstore, const std::string& initial_folder,
-                     DialogPort& dialogs) {
+std::optional<std::string> export_for_game(const Surface& mapstore,
+                                           const FileDialogRequest& request, DialogPort& dialogs) {
     const GameMapSize size = game_map_size(mapstore.width(), mapstore.height());
     if (!size.large_enough) {
         dialogs.message("This map is " + size_text(mapstore.width(), mapstore.height()) +
                             ". A colour map for the game must be at least 640 x 32 pixels "
                             "with both sides divisible by 8, so it cannot be exported.",
                         "Sorry", MessageIcon::Exclamation, MessageButtons::Ok);
-        return false;
+        return std::nullopt;
     }
-    const auto path = dialogs.save_file(export_game_request(initial_folder));
-    if (!path) return false;
+    const auto path = dialogs.save_file(request);
+    if (!path) return std::nullopt;
     GameMap map;
     try {
         map = export_game_map(mapstore.snapshot(), *path);
@@ -340,13 +341,13 @@ bool export_for_game(const Surface& mapstore, const std::string& initial_folder,
         dialogs.message("The map could not be exported to " + *path + ".\r\n" + error.what() +
                             "\r\nYour map is still open and unchanged.",
                         "Sorry", MessageIcon::Critical, MessageButtons::Ok);
-        return false;
+        return std::nullopt;
     } catch (const std::bad_alloc&) {
         dialogs.message("The map could not be exported to " + *path +
                             ".\r\nThere is not enough memory.\r\nYour map is still open and "
                             "unchanged.",
                         "Sorry", MessageIcon::Critical, MessageButtons::Ok);
-        return false;
+        return std::nullopt;
     }
     const int kept = int(map.palette.size()) - 1;
     std::string text = "The map was exported to " + *path + " as a colour map of " +
@@ -361,7 +362,7 @@ bool export_for_game(const Surface& mapstore, const std::string& initial_folder,
                 std::to_string(kept) + "; black stayed black.";
     }
     dialogs.message(text, "Export for the game", MessageIcon::Information, MessageButtons::Ok);
-    return true;
+    return path;
 }
 
 }  // namespace vellumar

@@ -6,6 +6,7 @@
 // would scatter holes.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -50,13 +51,15 @@ std::vector<std::uint8_t> encode_game_png(const GameMap& map);
 // failure leaves any old file intact. Throws GameMapError.
 GameMap export_game_map(const Picture& board, const std::string& path);
 
-// The save dialog of "Export for the game", in the save/load folder.
-FileDialogRequest export_game_request(const std::string& initial_folder);
+// The save dialog of "Export for the game", in `initial_folder`, offering `proposed_name`.
+FileDialogRequest export_game_request(const std::string& initial_folder,
+                                      const std::string& proposed_name = {});
 
 // The whole command on the committed board: refuses a board that is too small, asks for the
 // file, writes it and tells what was cut and reduced, or names the file and the reason of a
-// failure. Changes neither the board nor the editor's state. True when a file was written.
-bool export_for_game(const Surface& mapstore, const std::string& initial_folder,
-                     DialogPort& dialogs);
+// failure. Changes neither the board nor the editor's state. The file written, or nullopt
+// when none was.
+std::optional<std::string> export_for_game(const Surface& mapstore,
+                                           const FileDialogRequest& request, DialogPort& dialogs);
 
 }  // namespace vellumar

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "core/png_file.h"
@@ -50,11 +51,18 @@ std::string open_failure_text(const std::string& path, const BmpTooLarge& error)
 }
 
 FileDialogRequest open_map_request(const std::string& initial_folder) {
-    return {"Open Map", kOpenMapFilter, "", initial_folder};
+    return {"Open Map", kOpenMapFilter, "", initial_folder, ""};
 }
 
-FileDialogRequest save_map_request(const std::string& initial_folder) {
-    return {"Save Map", kMapFilter, ".bmp", initial_folder};
+FileDialogRequest save_map_request(const std::string& initial_folder,
+                                   const std::string& proposed_name) {
+    return {"Save Map", kMapFilter, ".bmp", initial_folder, proposed_name};
+}
+
+std::string proposed_map_name(const EditorState& state, const char* extension) {
+    if (state.last_map_file.empty()) return {};
+    const std::filesystem::path stem = std::filesystem::path(state.last_map_file).stem();
+    return stem.empty() ? std::string() : stem.string() + extension;
 }
 
 BmpLimits board_bitmap_limits() {
@@ -63,6 +71,13 @@ BmpLimits board_bitmap_limits() {
     std::int64_t by_memory = physical_memory_bytes() / (kBoardCopies * 4);
     limits.max_pixels = std::min(kMaxBoardPixels, by_memory);
     return limits;
+}
+
+bool has_map_file_name(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return extension == ".bmp" || extension == ".png";
 }
 
 void open_map(Board& board, const std::string& path) {
@@ -80,11 +95,12 @@ void save_map(EditorState& state, const Surface& mapstore, const std::string& pa
     }
     state.dirty = false;
     state.map_file = path;
+    state.last_map_file = path;
 }
 
 bool save_map_as(EditorState& state, const Surface& mapstore, const std::string& folder,
                  DialogPort& dialogs) {
-    auto path = dialogs.save_file(save_map_request(folder));
+    auto path = dialogs.save_file(save_map_request(folder, proposed_map_name(state)));
     if (!path || !may_write(state, *path, dialogs)) return false;
     save_map(state, mapstore, *path);
     return true;
@@ -92,6 +108,7 @@ bool save_map_as(EditorState& state, const Surface& mapstore, const std::string&
 
 void note_opened_map(EditorState& state, const std::string& path) {
     state.map_file = is_png_file(path) ? std::string() : path;
+    state.last_map_file = path;
 }
 
 }  // namespace vellumar

@@ -29,9 +29,18 @@ struct MapSaveError : std::runtime_error {
 std::string save_failure_text(const MapSaveError& error);
 std::string open_failure_text(const std::string& path, const BmpTooLarge& error);
 
-// The dialog requests of "Open Map" and "Save Map", opening in the given folder.
+// Whether a file is one that Open Map lists: its name ends in ".bmp" or ".png", in any case.
+bool has_map_file_name(const std::string& path);
+
+// The dialog requests of "Open Map" and "Save Map", opening in the given folder; Save Map
+// offers `proposed_name`.
 FileDialogRequest open_map_request(const std::string& initial_folder);
-FileDialogRequest save_map_request(const std::string& initial_folder);
+FileDialogRequest save_map_request(const std::string& initial_folder,
+                                   const std::string& proposed_name = {});
+
+// The name Save Map offers: the map's last file's name as a bitmap ("three_isles.png" opened
+// is offered as "three_isles.bmp"); "" for a new board.
+std::string proposed_map_name(const EditorState& state, const char* extension = ".bmp");
 
 // The largest bitmaps a board can take: 16-bit sides, and few enough pixels that the board,
 // its committed copy and its undo pictures fit in this machine's memory.
@@ -46,7 +55,8 @@ void open_map(Board& board, const std::string& path);
 // failure throws MapSaveError and leaves dirty as it was.
 void save_map(EditorState& state, const Surface& mapstore, const std::string& path);
 
-// Save Map: the "Save Map" dialog opening in `folder`, then save_map. A typed name of
+// Save Map: the "Save Map" dialog opening in `folder` and offering the map's name, then
+// save_map. A typed name of
 // another existing file could throw away another map, so replacing any file but the map's
 // own is asked first. True when the map was written; a cancelled dialog or a No writes
 // nothing. A failed write throws MapSaveError; dirty stays as it was.
@@ -54,7 +64,7 @@ bool save_map_as(EditorState& state, const Surface& mapstore, const std::string&
                  DialogPort& dialogs);
 
 // After a successful open: the opened bitmap becomes the map's own file. A colour map is
-// not a bitmap, so saving over it is asked first.
+// not a bitmap, so saving over it is asked first; it still names the map.
 void note_opened_map(EditorState& state, const std::string& path);
 
 }  // namespace vellumar

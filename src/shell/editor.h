@@ -87,7 +87,8 @@ public:
     void board_mouse_move(MouseButton buttons, float x, float y);
     // In either mode the board then has unsaved changes.
     void board_mouse_up(MouseButton button, float x, float y);
-    // F2 undo, F3 redo, F4 Opaque, F5 Transparent, in the board's key codes.
+    // F2 undo, F3 redo, F4 Opaque, F5 Transparent (in TileSet mode only), in the board's key
+    // codes.
     void board_key_down(int key_code);
     // Map takes Mapstore's drawing and the window shows what that changed: Timerrefresh's
     // tick, and the first step of every handler that refreshes the board.
@@ -140,6 +141,9 @@ public:
 
     // --- Files and settings (editor_files.cpp) -------------------------------------------
     void open_clicked();
+    // A map file dropped on the window: Open's steps after its dialog, with its question
+    // about unsaved changes first.
+    void map_dropped(const std::string& path);
     void save_clicked();
     // "Export for the game" and Ctrl+E.
     void export_clicked();
@@ -150,6 +154,8 @@ public:
     void effects_clicked();
     // The folder chooser's "OK": path.txt takes the folder.
     void folder_chosen(const std::string& folder);
+    // "Undo steps": both rings become that deep (3 .. 100).
+    void undo_steps_changed(int steps);
 
 private:
     // What a turn asks of its surroundings: the window's boxes, and the editor's own
@@ -185,6 +191,13 @@ private:
     LayerSwitchContext layer_switch_context();
     // A failed save, told: the file and the reason; the map stays open.
     void tell_save_failure(const MapSaveError& error);
+    // A save went through: the status line names the file and tells it was written.
+    void tell_saved();
+    // Before another map takes the board: the question about unsaved changes, and the save
+    // it may run. False when the board must stay.
+    bool may_replace_board();
+    // The map at path onto the board, as Open Map puts it there.
+    void open_file(const std::string& path);
 
     AppDir app_dir_;
     Ports ports_;
@@ -204,6 +217,7 @@ private:
     std::shared_ptr<TilesetWindowModel> tileset_window_;
     int display_refresh_stops_ = 0;
     std::string save_load_folder_;
+    std::string export_folder_;  // of the last export; "" until one was written
     TilesetFolders tileset_folders_;
     Surface tile_preview_{169, 217, false, false};  // picPreview
 };

@@ -25,6 +25,7 @@ void Editor::board_mouse_down(MouseButton button, float x, float y) {
     view_.custom_panels_moved(result.panels);
     if (result.refresh_board) start_refresh();
     view_.board_changed();
+    view_.map_status_changed();
 }
 
 void Editor::board_mouse_move(MouseButton buttons, float x, float y) {
@@ -40,11 +41,15 @@ void Editor::board_mouse_move(MouseButton buttons, float x, float y) {
 
 void Editor::board_mouse_up(MouseButton button, float x, float y) {
     show_paint_event(paint_mouse_up(button, x, y, paint_context_));
+    view_.map_status_changed();
 }
 
 void Editor::board_key_down(int key_code) {
     if (key_code == kKeyF2) undo_clicked();
     if (key_code == kKeyF3) redo_clicked();
+    // The layer mode is the stamps'; in Paint mode its buttons are hidden, and a key must not
+    // switch what the user cannot see (nor start a mask build under a stroke).
+    if (state_.edit_mode == EditMode::Paint) return;
     if (key_code == kKeyF4) opaque_clicked();
     if (key_code == kKeyF5) transparent_clicked();
 }
@@ -88,6 +93,8 @@ void Editor::create_clicked(BoardType type) {
     apply_board_colors(board_, type);
     draw_board();
     state_.map_file.clear();  // a new board has no file yet
+    state_.last_map_file.clear();
+    view_.map_status_changed();
     sound_.play_cue("new.wav");
     back_to_tileset_mode();
 }

@@ -39,6 +39,10 @@ public:
     virtual void delete_mode_changed() = 0;
     // The open tile-set window's model is gone: the window goes too.
     virtual void tileset_window_closed() = 0;
+    // The map's file or whether the board has unsaved changes may have changed.
+    virtual void map_status_changed() = 0;
+    // A file was written ("Saved three_isles.bmp"): the status line tells it for a moment.
+    virtual void map_written(const std::string& note) = 0;
 
     // A slot's angle box: txtAngle2 for Left, txtAngle for Right.
     virtual std::string angle_text(SlotSide side) = 0;

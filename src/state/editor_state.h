@@ -27,6 +27,9 @@ struct EditorState {
     // The file the board was opened from or last saved to, which a save replaces without a
     // question; "" for a new board.
     std::string map_file;
+    // The file the map was last opened from or written to, of either kind: the status line
+    // names it, and Save and the export offer its name; "" for a new board.
+    std::string last_map_file;
     SlotSide current_slot = SlotSide::Right;
     std::string open_custom_panel;  // "", "L" or "R"
     ColorRef trans_color = colors::black;

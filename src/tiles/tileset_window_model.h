@@ -51,6 +51,7 @@ struct Preset {
     int height, width, snap, margin;  // all 0 for "CANCEL"
 };
 inline constexpr int kPresetCount = 9;
+inline constexpr int kCancelPreset = 8;  // "CANCEL" only hides the frame
 extern const Preset kPresets[kPresetCount];
 
 // What an open window works on, all of it the editor's.
@@ -131,6 +132,8 @@ public:
     void done_clicked();
     void title_button_released();
     void quit_released();
+    // A pick's mask build is letting events run: a key then belongs to it (Escape stops it).
+    bool letting_events_run() const { return context_.loop.yielding(); }
 
     const std::string& height_label() const { return height_label_; }
     const std::string& width_label() const { return width_label_; }

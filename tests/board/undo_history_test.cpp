@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "support/picture_pixels.h"
@@ -11,11 +12,11 @@ namespace vellumar {
 namespace {
 
 // A board whose state is one number: the colour of pixel (0, 0).
-struct RingFixture : ::testing::Test {
+struct RingSession {
     Board board;
     UndoRing ring;
 
-    RingFixture() { set_board(0); }
+    RingSession() { set_board(0); }
 
     void set_board(ColorRef value) {
         board.map.set_picture(Picture::filled(4, 4, value));
@@ -32,6 +33,8 @@ struct RingFixture : ::testing::Test {
         commit(board.map, board.mapstore);
     }
 };
+
+struct RingFixture : ::testing::Test, RingSession {};
 
 TEST_F(RingFixture, NothingToUndoOrRedoAtStart) {
     EXPECT_FALSE(ring.undo(board));
@@ -137,6 +140,107 @@ TEST_F(RingFixture, StoredPicturesDoNotFollowLaterDrawing) {
     EXPECT_EQ(ring.undo_pictures()[0].at(0, 0), 0u);
     ring.undo(board);
     EXPECT_EQ(shown(), 0u);
+}
+
+// The ring the settings make deeper: it keeps as many steps as it is deep, both ways.
+TEST_F(RingFixture, ADeeperRingKeepsThatManySteps) {
+    ring.set_depth(10);
+    for (ColorRef value = 1; value <= 12; ++value) stamp(value);
+    EXPECT_EQ(ring.count(), 10);
+    for (ColorRef expected = 11; expected >= 2; --expected) {
+        ASSERT_TRUE(ring.undo(board));
+        EXPECT_EQ(shown(), expected);
+    }
+    EXPECT_FALSE(ring.undo(board));  // the boards before the first two stamps are gone
+    for (ColorRef expected = 3; expected <= 12; ++expected) {
+        ASSERT_TRUE(ring.redo(board));
+        EXPECT_EQ(shown(), expected);
+    }
+    EXPECT_FALSE(ring.redo(board));
+}
+
+// A change of depth keeps the steps nearest the board: every undo that fits, then the redos
+// beside them; the boards they bring back are the ones they would have brought back.
+TEST(RingDepth, AChangeOfDepthKeepsTheNearestSteps) {
+    struct Case {
+        const char* name;
+        int from, to;
+        int stamps, undos;
+        int undos_left, redos_left;
+    };
+    const Case cases[] = {
+        {"deeper, all kept", 3, 8, 3, 1, 2, 1},
+        {"shallower, the oldest undos go", 10, 3, 7, 0, 3, 0},
+        {"shallower, undos before redos", 10, 4, 6, 3, 3, 1},
+        {"to the same depth, nothing moves", 5, 5, 4, 2, 2, 2},
+        {"below three is three", 5, 1, 5, 0, 3, 0},
+    };
+    for (const Case& c : cases) {
+        RingSession f;
+        f.ring.set_depth(c.from);
+        for (int i = 1; i <= c.stamps; ++i) f.stamp(ColorRef(i));
+        for (int i = 0; i < c.undos; ++i) ASSERT_TRUE(f.ring.undo(f.board)) << c.name;
+        const ColorRef now = f.shown();
+        f.ring.set_depth(c.to);
+        EXPECT_EQ(f.ring.depth(), std::max(c.to, kUndoSteps)) << c.name;
+        EXPECT_EQ(f.ring.count(), c.undos_left) << c.name;
+        EXPECT_EQ(f.ring.redoable(), c.redos_left) << c.name;
+        EXPECT_EQ(f.shown(), now) << c.name;  // the board itself stays
+        for (int i = 1; i <= c.redos_left; ++i) {
+            ASSERT_TRUE(f.ring.redo(f.board)) << c.name;
+            EXPECT_EQ(f.shown(), now + ColorRef(i)) << c.name;
+        }
+        EXPECT_FALSE(f.ring.redo(f.board)) << c.name;
+        const ColorRef top = f.shown();
+        for (int i = 1; i <= c.undos_left + c.redos_left; ++i) {
+            ASSERT_TRUE(f.ring.undo(f.board)) << c.name;
+            EXPECT_EQ(f.shown(), top - ColorRef(i)) << c.name;
+        }
+        EXPECT_FALSE(f.ring.undo(f.board)) << c.name;
+    }
+}
+
+TEST(RingDepth, IsClampedToAHundred) {
+    UndoRing ring;
+    EXPECT_EQ(ring.depth(), 3);
+    ring.set_depth(500);
+    EXPECT_EQ(ring.depth(), kMaxUndoSteps);
+    EXPECT_EQ(kMaxUndoSteps, 100);
+}
+
+// A hundred stamps, each in a tile of its own, in a ring a hundred deep: the hundred boards
+// it keeps share every tile but the ones the stamps wrote, so the ring holds a hundred new
+// tiles and not a hundred boards.
+TEST(RingTiles, ADeepRingHoldsOnlyTheTilesItsStepsChanged) {
+    Board board;
+    const Picture black = Picture::filled(1924, 700, colors::black);
+    board.map.set_picture(black);
+    board.mapstore.set_picture(black);
+    UndoRing ring;
+    ring.set_depth(100);
+    Surface tile(48, 48);
+    tile.set_back_color(colors::orange);
+    for (int i = 0; i < 100; ++i) {
+        ring.before_action = board.map.picture();
+        ring.push();
+        const int x = 64 * (i % 30) + 8, y = 64 * (i / 30) + 8;
+        for (Surface* s : {&board.map, &board.mapstore}) {
+            blit(*s, x, y, 48, 48, tile, 0, 0, RasterOp::SrcCopy);
+        }
+        commit(board.map, board.mapstore);
+    }
+    ASSERT_EQ(ring.count(), 100);
+    std::set<const void*> tiles;
+    auto count_tiles = [&](const Picture& p) {
+        for (int y = 0; y < p.height(); y += kTileHeight) {
+            for (int x = 0; x < p.width(); x += kTileWidth) tiles.insert(p.storage_at(x, y));
+        }
+    };
+    count_tiles(board.map.picture());
+    count_tiles(board.mapstore.picture());
+    for (const Picture& p : ring.undo_pictures()) count_tiles(p);
+    // The black board's few shared tiles (one per tile size), and one tile per stamp.
+    EXPECT_EQ(tiles.size(), 4u + 100u);
 }
 
 // One opened map shared by Map, Mapstore, the paint-mode backup and the pictures of both

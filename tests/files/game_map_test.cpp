@@ -319,13 +319,15 @@ protected:
 TEST_F(ExportForGame, AsksInTheSaveLoadFolderAndTellsWhatWasCutAndReduced) {
     dialogs.file_answers = {dir.file("game.png")};
     const Picture before = mapstore.snapshot();
-    EXPECT_TRUE(export_for_game(mapstore, "/maps/folder", dialogs));
+    EXPECT_EQ(export_for_game(mapstore, export_game_request("/maps/folder", "isles.png"), dialogs),
+              dir.file("game.png"));
     ASSERT_EQ(dialogs.file_requests.size(), 1u);
     const FileDialogRequest& request = dialogs.file_requests[0];
     EXPECT_EQ(request.title, "Export for the game");
     EXPECT_EQ(request.filter, "Colour maps (*.png)|*.png");
     EXPECT_EQ(request.default_extension, ".png");
     EXPECT_EQ(request.initial_folder, "/maps/folder");
+    EXPECT_EQ(request.proposed_name, "isles.png");
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const std::string& text = dialogs.messages[0].text;
@@ -342,7 +344,7 @@ TEST_F(ExportForGame, AsksInTheSaveLoadFolderAndTellsWhatWasCutAndReduced) {
 
 TEST_F(ExportForGame, ABoardTooSmallIsRefusedBeforeAskingForAFile) {
     mapstore.set_picture(Picture::filled(600, 400, colors::white));
-    EXPECT_FALSE(export_for_game(mapstore, "/maps", dialogs));
+    EXPECT_FALSE(export_for_game(mapstore, export_game_request("/maps"), dialogs));
     EXPECT_TRUE(dialogs.file_requests.empty());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("600 x 400"), std::string::npos);
@@ -350,7 +352,7 @@ TEST_F(ExportForGame, ABoardTooSmallIsRefusedBeforeAskingForAFile) {
 }
 
 TEST_F(ExportForGame, CancellingWritesNothingAndSaysNothing) {
-    EXPECT_FALSE(export_for_game(mapstore, dir.path().string(), dialogs));
+    EXPECT_FALSE(export_for_game(mapstore, export_game_request(dir.path().string()), dialogs));
     EXPECT_EQ(dialogs.file_requests.size(), 1u);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(dir.names().empty());
@@ -359,7 +361,7 @@ TEST_F(ExportForGame, CancellingWritesNothingAndSaysNothing) {
 TEST_F(ExportForGame, AFailureNamesTheFileAndTheReason) {
     const std::string target = dir.file("no/such/folder/game.png");
     dialogs.file_answers = {target};
-    EXPECT_FALSE(export_for_game(mapstore, dir.path().string(), dialogs));
+    EXPECT_FALSE(export_for_game(mapstore, export_game_request(dir.path().string()), dialogs));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const std::string& text = dialogs.messages[0].text;
     EXPECT_NE(text.find("could not be exported to " + target), std::string::npos) << text;

@@ -17,8 +17,10 @@ namespace vellumar::testing {
 // The window, as a list of what it was told, with the boxes the rules read as plain values.
 struct FakeEditorView : EditorView {
     // "board", "slots", "cursor", "show L" / "show R" (a Custom panel opened), "panels"
-    // (the focus moved), "layer", "mode", "bars", "colours", "snap", "delete", "tileset closed".
+    // (the focus moved), "layer", "mode", "bars", "colours", "snap", "delete", "tileset closed",
+    // "status" (the map's file or unsaved mark).
     std::vector<std::string> calls;
+    std::vector<std::string> notes;  // each file written, as the status line tells it
     std::vector<ModeView> modes;
     std::vector<PanelSwitch> moves;  // each move of the focus that moved it
     Rect focus_cursor;
@@ -55,6 +57,8 @@ struct FakeEditorView : EditorView {
     void snap_mode_changed() override { tell("snap"); }
     void delete_mode_changed() override { tell("delete"); }
     void tileset_window_closed() override { tell("tileset closed"); }
+    void map_status_changed() override { tell("status"); }
+    void map_written(const std::string& note) override { notes.push_back(note); }
     void tell(const std::string& call) {
         calls.push_back(call);
         if (on_call) on_call(call);

@@ -162,7 +162,11 @@ std::vector<std::string> FakeTimers::active_names() const {
 
 void FakeEventLoop::process_events() {
     ++yields;
-    if (auto event = std::exchange(waiting, nullptr)) event();
+    if (auto event = std::exchange(waiting, nullptr)) {
+        yielding_ = true;
+        event();
+        yielding_ = false;
+    }
 }
 
 }  // namespace vellumar::testing

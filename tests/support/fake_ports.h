@@ -111,7 +111,11 @@ public:
     std::vector<bool> pointer_changes;
     std::function<void()> waiting;
 
+private:
+    bool yielding_ = false;
+
     void process_events() override;
+    bool yielding() const override { return yielding_; }
     bool escape_down() override { return escape_after >= 0 && yields >= escape_after; }
     void set_busy_pointer(bool b) override {
         busy = b;

@@ -23,6 +23,7 @@ public:
 class NoEvents : public EventLoopPort {
 public:
     void process_events() override {}
+    bool yielding() const override { return false; }
     bool escape_down() override { return false; }
     void set_busy_pointer(bool) override {}
 };
@@ -71,6 +72,8 @@ public:
     void snap_mode_changed() override {}
     void delete_mode_changed() override {}
     void tileset_window_closed() override {}
+    void map_status_changed() override {}
+    void map_written(const std::string&) override {}
     std::string angle_text(SlotSide) override { return "90"; }
     void set_angle_text(SlotSide, const std::string&) override {}
     bool anti_alias() override { return false; }

@@ -1,6 +1,8 @@
 #include "board/ui/new_map_frame.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -76,6 +78,23 @@ NewMapFrame::NewMapFrame(QWidget* parent) : QFrame(parent) {
     connect(create, &QPushButton::clicked, this, &NewMapFrame::createClicked);
     connect(cancel, &QPushButton::clicked, this, &NewMapFrame::cancelClicked);
     adjustSize();
+}
+
+void NewMapFrame::focus_selected_type() {
+    options_[int(selected_type())]->setFocus(Qt::OtherFocusReason);
+}
+
+void NewMapFrame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (button && isAncestorOf(button)) {
+        button->click();
+    } else {
+        emit createClicked();
+    }
 }
 
 BoardType NewMapFrame::selected_type() const {

@@ -11,7 +11,11 @@ QtEventLoopPort::~QtEventLoopPort() {
     if (busy_) QApplication::restoreOverrideCursor();
 }
 
-void QtEventLoopPort::process_events() { QCoreApplication::processEvents(); }
+void QtEventLoopPort::process_events() {
+    ++yields_running_;
+    QCoreApplication::processEvents();
+    --yields_running_;
+}
 
 void QtEventLoopPort::set_busy_pointer(bool busy) {
     if (busy == busy_) return;

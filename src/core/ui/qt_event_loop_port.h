@@ -14,6 +14,7 @@ public:
     ~QtEventLoopPort() override;
 
     void process_events() override;
+    bool yielding() const override { return yields_running_ > 0; }
     bool escape_down() override { return escape_down_; }
     void set_busy_pointer(bool busy) override;
 
@@ -23,6 +24,7 @@ protected:
 private:
     bool escape_down_ = false;
     bool busy_ = false;
+    int yields_running_ = 0;  // a yield may run a handler that yields again
 };
 
 }  // namespace vellumar

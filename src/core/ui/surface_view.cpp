@@ -189,8 +189,10 @@ void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+// The key goes on to the window as well: Escape there closes the panel on top.
 void SurfaceView::keyPressEvent(QKeyEvent* event) {
     emit keyPressed(legacy_key_code(event->key()));
+    event->ignore();
 }
 
 void SurfaceView::wheelEvent(QWheelEvent* event) {

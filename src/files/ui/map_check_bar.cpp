@@ -61,7 +61,7 @@ MapCheckBar::MapCheckBar(const Surface& mapstore, TimerPort& timers, QWidget* pa
     export_button_->setObjectName("cmdExportGame");
     export_button_->setToolTip("Export for the game (Ctrl+E): an 8-bit paletted PNG colour map");
     export_button_->setFixedHeight(18);
-    export_button_->setFocusPolicy(Qt::NoFocus);  // the board keeps the keyboard
+    export_button_->setFocusPolicy(Qt::TabFocus);  // a click leaves the keyboard where it was
     layout->addWidget(label_);
     layout->addWidget(export_button_);
     connect(export_button_, &QPushButton::clicked, this, &MapCheckBar::exportClicked);

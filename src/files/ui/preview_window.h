@@ -24,6 +24,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the preview as its close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Surface mapzoom_{1, 1, true, false};

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -64,11 +65,23 @@ void set_tool_look(QPushButton& button, ColorRef back) {
                          "QPushButton:pressed { border: 2px solid #203848; }");
 }
 
+// The focus frame shows where Space and Enter go.
+constexpr const char* kFocusLook = "QLabel:focus { border: 2px dotted #1030C0; }";
+
 void set_box_look(QLabel& box, ColorRef back) {
-    box.setStyleSheet("background: " + css_color(back) + "; border: 1px solid #203040;");
+    box.setStyleSheet("QLabel { background: " + css_color(back) + "; border: 1px solid #203040; }" +
+                      kFocusLook);
 }
 
+// A click on a label that works as a button: the left button's release, or Space or Enter
+// let go while it has the keyboard.
 bool left_click(QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        return !key->isAutoRepeat() &&
+               (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                key->key() == Qt::Key_Enter);
+    }
     if (event->type() != QEvent::MouseButtonRelease) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     return mouse->button() == Qt::LeftButton;
@@ -96,8 +109,11 @@ PaintPanel::PaintPanel(PaintPanelHost& host, QWidget* parent) : QFrame(parent), 
     preview_ = new QLabel("PREVIEW ", this);
     preview_->setObjectName("cmdPreview2");
     preview_->setAlignment(Qt::AlignCenter);
-    preview_->setStyleSheet("color: #0000FF; font-weight: bold; text-decoration: underline;");
+    preview_->setStyleSheet(
+        QString("QLabel { color: #0000FF; font-weight: bold; text-decoration: underline; }") +
+        kFocusLook);
     preview_->setCursor(Qt::PointingHandCursor);
+    preview_->setFocusPolicy(Qt::TabFocus);
     preview_->setGeometry(0, 350, kSideLeft + kSideWidth, 20);
     preview_->installEventFilter(this);
     resize(kSideLeft + kSideWidth + 1, 372);
@@ -113,7 +129,7 @@ void PaintPanel::build_tools() {
         button->setIcon(tool_icon(t.index, kIconSide));
         button->setIconSize({kIconSide, kIconSide});
         button->setGeometry(QRect({2, kToolTop + kToolStep * row}, kToolSize));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);  // a click leaves the keyboard where it was
         connect(button, &QPushButton::clicked, this, [this, i = t.index] { tool_clicked(i); });
         tools_[std::size_t(t.index)] = button;
         ++row;
@@ -125,7 +141,7 @@ void PaintPanel::build_tools() {
         button->setGeometry(tool->geometry().right() + 1, tool->y(), kRippleWidth,
                             kToolSize.height());
         button->setStyleSheet("font-size: 9px; font-weight: bold; padding: 0;");
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QPushButton::clicked, this,
                 [this, n = r.number] { host_.ripple_clicked(n); });
     }
@@ -158,6 +174,7 @@ void PaintPanel::build_colors() {
         color_box->setObjectName(names[i]);
         color_box->setGeometry(QRect(corners[i], QSize(kColorBox, kColorBox)));
         color_box->setCursor(Qt::PointingHandCursor);
+        color_box->setFocusPolicy(Qt::TabFocus);
         color_box->installEventFilter(this);
         color_boxes_[i] = color_box;
     }

@@ -1,8 +1,10 @@
 #include "shell/ui/click_label.h"
 
 #include <QColor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "core/ui/focus_mark.h"
 #include "core/ui/qt_colors.h"
 
 namespace vellumar {
@@ -13,6 +15,12 @@ ClickLabel::ClickLabel(const QString& name, const QString& text, QWidget* parent
     setAlignment(Qt::AlignCenter);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ClickLabel::click() {
+    emit pressed();
+    emit clicked();
 }
 
 void ClickLabel::set_colors(ColorRef back, ColorRef text) {
@@ -40,6 +48,34 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     emit hovered();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    if (!is_press_key(event->key(), event->isAutoRepeat())) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    key_down_ = true;
+    emit pressed();
+}
+
+void ClickLabel::keyReleaseEvent(QKeyEvent* event) {
+    if (!is_press_key(event->key(), event->isAutoRepeat()) || !key_down_) {
+        QLabel::keyReleaseEvent(event);
+        return;
+    }
+    key_down_ = false;
+    emit clicked();
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    key_down_ = false;  // the key's release goes elsewhere
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    draw_focus_mark(*this);
 }
 
 // A window or panel that appears under a resting pointer brings no move, only the entering.

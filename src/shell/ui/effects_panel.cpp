@@ -1,6 +1,7 @@
 #include "shell/ui/effects_panel.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -63,6 +64,7 @@ EffectsPanel::EffectsPanel(QWidget* parent) : QFrame(parent) {
     effect_list->setGeometry(kColumnLeft, 138, kColumnWidth, 160);
     effect_list->viewport()->setMouseTracking(true);
     effect_list->viewport()->installEventFilter(this);
+    effect_list->installEventFilter(this);  // Enter runs the entry, as a double click
     connect(effect_list, &QListWidget::itemSelectionChanged, this,
             &EffectsPanel::effectlist_clicked);
 
@@ -117,6 +119,13 @@ void EffectsPanel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool EffectsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == effect_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit effectlistDoubleClicked();
+            return true;
+        }
+    }
     if (watched == effect_list->viewport()) {
         if (event->type() == QEvent::MouseMove) {
             remove_label->set_colors(kRemoveBack);

@@ -44,7 +44,7 @@ public:
 signals:
     // The pointer moved over the panel itself, not over one of its controls.
     void backgroundHovered();
-    // A double click on the list, on an entry or not.
+    // A double click on the list, on an entry or not, or Enter in it.
     void effectlistDoubleClicked();
 
 protected:

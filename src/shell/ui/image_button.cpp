@@ -1,6 +1,9 @@
 #include "shell/ui/image_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include "core/ui/focus_mark.h"
 
 namespace vellumar {
 
@@ -14,6 +17,7 @@ ImageButton::ImageButton(const QString& name, const QString& pressed_name, const
     setPixmap(top);
     resize(top.size());
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);  // a click leaves the keyboard focus where it was
     raise();
 }
 
@@ -27,18 +31,59 @@ void ImageButton::restore() {
     setPixmap(top_);
 }
 
-// Any mouse button presses the button.
-void ImageButton::mousePressEvent(QMouseEvent*) {
+void ImageButton::press() {
     // The widget stays (it holds the mouse), but paints nothing: the pressed image shows.
     pressed_ = true;
     setPixmap(QPixmap());
     emit pressed();
 }
 
-void ImageButton::mouseReleaseEvent(QMouseEvent*) {
+void ImageButton::release() {
     if (!pressed_) return;
     emit released();
     if (pressed_) restore();
+}
+
+void ImageButton::click() {
+    press();
+    release();
+}
+
+// Any mouse button presses the button.
+void ImageButton::mousePressEvent(QMouseEvent*) { press(); }
+
+void ImageButton::mouseReleaseEvent(QMouseEvent*) { release(); }
+
+void ImageButton::keyPressEvent(QKeyEvent* event) {
+    if (is_press_key(event->key(), event->isAutoRepeat())) {
+        key_down_ = true;
+        press();
+    } else {
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void ImageButton::keyReleaseEvent(QKeyEvent* event) {
+    if (is_press_key(event->key(), event->isAutoRepeat()) && key_down_) {
+        key_down_ = false;
+        release();
+    } else {
+        QLabel::keyReleaseEvent(event);
+    }
+}
+
+// The key's release will go elsewhere: the press is let go without running the button.
+void ImageButton::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    if (key_down_) {
+        key_down_ = false;
+        restore();
+    }
+}
+
+void ImageButton::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    draw_focus_mark(*this);
 }
 
 }  // namespace vellumar

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -27,6 +28,8 @@
 #include "shell/ui/line_shape.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
+#include "shell/ui/slot_display.h"
+#include "shell/ui/status_line.h"
 #include "shell/ui/window_art.h"
 #include "tiles/ui/tile_assign_panel.h"
 #include "tiles/ui/tileset_window.h"
@@ -50,6 +53,7 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     central_->setMouseTracking(true);
     central_->installEventFilter(this);
     setCentralWidget(central_);
+    setAcceptDrops(true);
     resize(1280, 800);
 
     build_board_area();
@@ -63,6 +67,15 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     build_hidden_commands();
     map_check_ = new MapCheckBar(editor_.board().mapstore, ports_.timers, central_);
     connect(map_check_, &MapCheckBar::exportClicked, this, [this] { editor_.export_clicked(); });
+    status_ = new StatusLine(ports_.timers, central_);
+    connect(this, &MainWindow::boardPointerMoved, status_, [this](int x, int y) {
+        const Surface& map = editor_.board().map;
+        status_->set_pointer(board_pixel_at(float(x), float(y), map.width(), map.height()));
+    });
+    connect(this, &MainWindow::boardPointerLeft, status_,
+            [this] { status_->set_pointer(std::nullopt); });
+    connect(this, &MainWindow::zoomChanged, status_, &StatusLine::set_zoom);
+    build_shortcuts();
     apply_startup_defaults();
 }
 
@@ -127,6 +140,8 @@ void MainWindow::build_panels() {
     connect(settings_->layer_bar_visible, &QCheckBox::clicked, this,
             &MainWindow::layer_bar_switch_clicked);
     connect(settings_->help_button, &QPushButton::clicked, this, &MainWindow::help_clicked);
+    connect(settings_->undo_steps, &QSpinBox::valueChanged, this,
+            [this](int steps) { editor_.undo_steps_changed(steps); });
 }
 
 NewMapFrame& MainWindow::new_map_frame() {
@@ -187,6 +202,7 @@ void MainWindow::new_map_clicked() {
     board_view_->setEnabled(false);
     new_map_frame().show();
     new_map_frame_->raise();
+    new_map_frame_->focus_selected_type();
 }
 
 void MainWindow::cancel_new_map_clicked() {
@@ -348,7 +364,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     board_edges_[1]->setGeometry(kBoardLeft - kBoardEdge, kBoardTop - kBoardEdge,
                                  std::max(0, inner_width - kBoardLeft + kBoardEdge), kBoardEdge);
     place_board_view();
-    place_panels_over_board(inner_height);
+    place_panels_over_board(h_scroll_->y());
+    // The status line takes the foot of the board's room, up to HScroll1: the row the
+    // scroll bars count as out of view.
+    status_->setGeometry(kBoardLeft, h_scroll_->y(), std::max(0, h_scroll_->x() - kBoardLeft),
+                         h_scroll_->height());
     // The map check takes the top bar's right end, past the snap controls.
     if (map_check_) {
         map_check_->set_room(snap_bar_->geometry().right() + 1 + kTopBarGap,

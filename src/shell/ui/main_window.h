@@ -17,6 +17,7 @@
 
 class QFrame;
 class QLabel;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -36,6 +37,8 @@ class MapCheckBar;
 class PaintPanel;
 class NewMapFrame;
 class SettingsPanel;
+class SlotDisplay;
+class StatusLine;
 class SurfaceView;
 class TileAssignPanel;
 class TilesetWindow;
@@ -61,6 +64,7 @@ public:
     PaintPanel* paint_panel() const { return paint_panel_; }
     PreviewWindow* preview_window() const { return preview_window_; }
     MapCheckBar* map_check() const { return map_check_; }
+    StatusLine* status_line() const { return status_; }
     FolderChooser* folder_chooser() const;
     int effects_panel_width() const;
     QString grayscale_channel() const;
@@ -81,6 +85,8 @@ public:
     void snap_mode_changed() override { show_snap_mode(); }
     void delete_mode_changed() override { show_delete_mode(); }
     void tileset_window_closed() override;
+    void map_status_changed() override;
+    void map_written(const std::string& note) override;
     std::string angle_text(SlotSide side) override;
     void set_angle_text(SlotSide side, const std::string& text) override;
     bool anti_alias() override;
@@ -99,6 +105,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape and Enter that no control took (main_window_keys.cpp).
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    // One map file dropped on the window opens as Open Map opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Opens tile set `index` (0..4) in a fresh tile-set window, closing any open one.
@@ -123,9 +136,16 @@ private:
     void build_file_buttons();
     // The command buttons the image buttons stand for, out of sight beyond the panel.
     void build_hidden_commands();
+    // The window's shortcuts and the board's keys (main_window_keys.cpp).
+    void build_shortcuts();
+    ImageButton* left_panel_button(const char* name) const;
+    bool board_takes_keys() const;
+    // Escape: false when nothing was open to close.
+    bool close_top_panel();
     void place_panel_foot(int panel_height);
-    // The panels over the board keep inside a short window.
-    void place_panels_over_board(int inner_height);
+    // The panels over the board keep inside a short window, above the foot band where the
+    // status line and HScroll1 lie, which starts at `room_bottom`.
+    void place_panels_over_board(int room_bottom);
     void apply_startup_defaults();
 
     // Handlers, one per control and event.
@@ -198,6 +218,9 @@ private:
     // Check1's click handling runs only when the box changes.
     void set_cursor_box(bool ticked);
 
+    // The one map file a drag holds, or "" when it holds anything else.
+    QString dragged_map(const QMimeData* data) const;
+
     void show_preview();
     // The preview in place of the main window: imgpreview and the paint panel's "PREVIEW ".
     void preview_in_place();
@@ -233,7 +256,7 @@ private:
     QRadioButton* paint_option_ = nullptr;
     PaintPanel* paint_panel_ = nullptr;
     NewMapFrame* new_map_frame_ = nullptr;  // until first shown, none
-    SurfaceView* slot_views_[2] = {};
+    SlotDisplay* slot_views_[2] = {};
     TileAssignPanel* tile_assign_ = nullptr;  // until first shown, none
     QPointer<TilesetWindow> tileset_window_;
     SettingsPanel* settings_ = nullptr;
@@ -257,6 +280,7 @@ private:
     EffectsPanel* effects_panel_ = nullptr;
     CustomRotationPanel* custom_panels_[2] = {};  // frmCustomL, frmCustomR
     MapCheckBar* map_check_ = nullptr;
+    StatusLine* status_ = nullptr;  // lblStatus
 };
 
 }  // namespace vellumar

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <cmath>
 
 #include "board/ui/focus_cursor.h"
 #include "core/ui/qt_colors.h"
@@ -15,6 +16,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
+#include "shell/ui/status_line.h"
 
 namespace vellumar {
 
@@ -122,8 +124,15 @@ void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
     reset_hover_colours();
     custom_panels_[0]->turn_button->set_colors(colors::light_red);
     editor_.board_mouse_move(buttons, x, y);
-    emit boardPointerMoved(int(x), int(y));
+    // The pixel a pointer half a pixel left of the board lies in is -1, not 0.
+    emit boardPointerMoved(int(std::floor(x)), int(std::floor(y)));
 }
+
+void MainWindow::map_status_changed() {
+    status_->set_map(editor_.state().last_map_file, editor_.state().dirty);
+}
+
+void MainWindow::map_written(const std::string& note) { status_->show_note(note); }
 
 void MainWindow::focus_cursor_moved(const Rect& on_board) {
     focus_cursor_->set_cell(QRect(on_board.x, on_board.y, on_board.w, on_board.h));

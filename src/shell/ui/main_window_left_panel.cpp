@@ -14,6 +14,7 @@
 #include "shell/ui/line_shape.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/main_window_layout.h"
+#include "shell/ui/slot_display.h"
 #include "shell/ui/window_art.h"
 
 namespace vellumar {

@@ -5,6 +5,7 @@
 #include "shell/ui/image_button.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/main_window_layout.h"
+#include "shell/ui/slot_display.h"
 #include "tiles/ui/tile_assign_panel.h"
 #include "tiles/ui/tileset_window.h"
 
@@ -42,7 +43,7 @@ void MainWindow::build_tile_controls() {
         label->setStyleSheet("font-weight: bold; color: #205070;");
         label->setGeometry(8 + 64 * i, 452, 60, 16);
         slot_captions_[i] = label;
-        slot_views_[i] = new SurfaceView(slot_of[i]->display, left_panel_);
+        slot_views_[i] = new SlotDisplay(slot_of[i]->display, left_panel_);
         slot_views_[i]->setObjectName(view_names[i]);
         slot_views_[i]->move(10 + 64 * i, 470);
         slot_views_[i]->setToolTip("Left Click to Rotate / Right Click for ADVANCED OPTIONS");

@@ -15,6 +15,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/main_window_layout.h"
 #include "shell/ui/settings_panel.h"
+#include "shell/ui/slot_display.h"
 
 namespace vellumar {
 
@@ -90,12 +91,14 @@ void MainWindow::build_transform_controls() {
             [this] { custom_panels_[1]->turn_button->set_colors(colors::light_red); });
 
     for (SlotSide side : {SlotSide::Left, SlotSide::Right}) {
-        SurfaceView* view = slot_views_[index_of(side)];
+        SlotDisplay* view = slot_views_[index_of(side)];
         view->setMouseTracking(true);
         connect(view, &SurfaceView::mouseReleased, this,
                 [this, side](MouseButton button, float, float) {
                     editor_.slot_display_released(side, button);
                 });
+        connect(view, &SlotDisplay::keyClicked, this,
+                [this, side](MouseButton button) { editor_.slot_display_released(side, button); });
         connect(view, &SurfaceView::mouseMoved, this,
                 [this, side] { slot_captions_[index_of(side)]->setText("Rotate!"); });
     }
@@ -105,9 +108,9 @@ void MainWindow::build_transform_controls() {
             [this] { editor_.transparent_clicked(); });
 }
 
-void MainWindow::place_panels_over_board(int inner_height) {
+void MainWindow::place_panels_over_board(int room_bottom) {
     constexpr int kCustomAbove = kEffectsPanelTop - kCustomPanelTop;
-    const int fits = inner_height - effects_panel_->height() - kPanelMargin;
+    const int fits = room_bottom - effects_panel_->height() - kPanelMargin;
     // Never up into the top bar.
     const int effects_top = std::clamp(fits, kTopBarBottom + kCustomAbove, kEffectsPanelTop);
     effects_panel_->move(effects_panel_->x(), effects_top);

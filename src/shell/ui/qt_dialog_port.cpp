@@ -118,6 +118,9 @@ std::optional<std::string> QtDialogPort::file_dialog(const FileDialogRequest& re
     QString suffix = QString::fromStdString(request.default_extension);
     if (suffix.startsWith('.')) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
+    if (!request.proposed_name.empty()) {
+        dialog.selectFile(QString::fromStdString(request.proposed_name));
+    }
     // Save Map asks before replacing a file itself: Qt's question would come for the map's
     // own file too, which a save replaces silently.
     if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);

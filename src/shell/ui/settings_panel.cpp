@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "board/undo_history.h"
 #include "core/ui/overlay_panel.h"
 
 namespace vellumar {
@@ -83,6 +85,21 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QFrame(parent) {
         taskbar_layout->addWidget(box);
     }
     layout->addWidget(taskbar);
+
+    auto* undo = group("Undo steps", this);
+    undo_steps = new QSpinBox(undo);
+    undo_steps->setObjectName("txtUndoSteps");
+    undo_steps->setRange(kUndoSteps, kMaxUndoSteps);
+    undo_steps->setValue(kUndoSteps);
+    // Only a finished number counts: typing 40 over 3 must not pass through a ring of 4,
+    // which would drop the older steps.
+    undo_steps->setKeyboardTracking(false);
+    undo_steps->setToolTip("How many stamps and strokes undo can take back (3 to 100)");
+    auto* undo_note = new QLabel("(3 to 100; each step keeps only what it changed)", undo);
+    undo_note->setObjectName("lblUndoStepsNote");
+    undo->layout()->addWidget(undo_steps);
+    undo->layout()->addWidget(undo_note);
+    layout->addWidget(undo);
 
     auto* about = new QGroupBox("About", this);
     auto* about_layout = new QVBoxLayout(about);

@@ -1,7 +1,7 @@
 #pragma once
 // The settings panel: music and sound switches, the focus cursor, anti-aliased turns, the
-// save/load folder, the taskbar switches, the about lines, "Help Topics" and "O K !". It only
-// holds the controls; the main window handles their clicks.
+// save/load folder, the taskbar switches, the depth of undo, the about lines, "Help Topics" and "O
+// K !". It only holds the controls; the main window handles their clicks.
 
 #include <QFrame>
 
@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace vellumar {
 
@@ -26,6 +27,7 @@ public:
     QPushButton* browse_button;    // cmdBrowse
     QCheckBox* undo_bar_visible;   // Check2 "Undo/Redo Buttons Visible"
     QCheckBox* layer_bar_visible;  // Check3 "Layers Buttons Visible"
+    QSpinBox* undo_steps;          // txtUndoSteps "Undo steps", 3 to 100
     QPushButton* help_button;      // cmdHelp "Help Topics"
     QPushButton* ok_button;        // "O K !"
 };

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -481,6 +482,24 @@ bool TilesetWindow::begin_system_move() {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     QWindow* handle = windowHandle();
     return handle != nullptr && handle->startSystemMove();
+}
+
+bool TilesetWindow::escape_pressed() {
+    if (presets_->isVisible()) {
+        preset_clicked(kCancelPreset);
+        return true;
+    }
+    if (!quit_->isEnabled()) return false;
+    quit_released();
+    return true;
+}
+
+void TilesetWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !model_->letting_events_run()) {
+        escape_pressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TilesetWindow::closeEvent(QCloseEvent* event) {

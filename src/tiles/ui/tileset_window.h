@@ -38,6 +38,9 @@ public:
     TilesetWindowModel& model() { return *model_; }
     // The scheduled restore step, at once; it runs only once per window.
     void run_restore_step_now();
+    // Escape: what lies on top closes as its own button would, the presets by "CANCEL", else
+    // the window by lblquit. False when nothing closed: colour selection holds lblquit off.
+    bool escape_pressed();
 
 signals:
     // lblquit was released: the owner closes the window (with deleteLater: the signal comes
@@ -53,6 +56,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // The platform's interactive move, as if the system title bar were dragged.
     virtual bool begin_system_move();
 

@@ -1,5 +1,6 @@
 // The board in the main window: stamping, the focus cursor, the keys and the top bar.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
@@ -68,20 +69,25 @@ TEST_F(BoardTest, PointerMovesRepaintOnlyTheFocusCursorsRings) {
     EXPECT_TRUE((painted.painted - ring({100, 50, 48, 48}) - ring({103, 52, 48, 48})).isEmpty());
 }
 
-TEST_F(BoardTest, UndoAndRedoKeysWorkOnlyWithTheBoardFocused) {
+// F2 and F3 work wherever the keyboard focus is, but in a text box, whose keys they are.
+TEST_F(BoardTest, UndoAndRedoKeysWorkWhereverTheFocusIsButInATextBox) {
     press(Qt::LeftButton, {1, 1});  // (0, 0) would mean the middle
     let_board_refresh();
-    find("HScroll1")->setFocus();
+    const Board& board = window->editor().board();
+    QTest::mouseClick(find("rightclick"), Qt::RightButton);  // the right Custom panel
+    QWidget* angle_box = find("txtAngle");
+    angle_box->setFocus();
+    QTest::keyClick(angle_box, Qt::Key_F2);
+    EXPECT_EQ(board.mapstore.get_pixel(0, 0), colors::red);  // the box's key, not the board's
+    find("imgSave")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    EXPECT_EQ(window->editor().board().mapstore.get_pixel(0, 0),
-              colors::red);  // not the board's key
+    EXPECT_EQ(board.mapstore.get_pixel(0, 0), colors::black);
+    EXPECT_EQ(board.map.get_pixel(0, 0), colors::black);
     map()->setFocus();
-    QTest::keyClick(map(), Qt::Key_F2);
-    EXPECT_EQ(window->editor().board().mapstore.get_pixel(0, 0), colors::black);
-    EXPECT_EQ(window->editor().board().map.get_pixel(0, 0), colors::black);
     QTest::keyClick(map(), Qt::Key_F3);
-    EXPECT_EQ(window->editor().board().mapstore.get_pixel(0, 0), colors::red);
-    EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"paste.wav", "right.wav", "right.wav"}));
+    EXPECT_EQ(board.mapstore.get_pixel(0, 0), colors::red);
+    EXPECT_EQ(cue.cue_names(),
+              (std::vector<std::string>{"paste.wav", "left.wav", "right.wav", "right.wav"}));
 }
 
 TEST_F(BoardTest, UndoLabelUsesTheRingOfTheEditMode) {

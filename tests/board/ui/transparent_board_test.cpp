@@ -1,5 +1,7 @@
 // The layer buttons and keys in the main window, and transparent stamps on its board.
 
+#include <QApplication>
+
 #include "core/ui/surface_view.h"
 #include "shell/ui/click_label.h"
 #include "support/main_window_fixture.h"
@@ -64,11 +66,31 @@ TEST_F(TransparentBoardTest, F5TwiceBuildsOnceAndF4ThenF5BuildsAgain) {
     EXPECT_FALSE(loop.busy);
 }
 
-TEST_F(TransparentBoardTest, KeysWorkOnlyWhileTheBoardHasTheFocus) {
-    find("HScroll1")->setFocus();
+// F4 and F5 are the board's wherever the focus is, but in a text box, while New Map holds the
+// board off, and in Paint mode, which hides their buttons.
+TEST_F(TransparentBoardTest, KeysWorkButInATextBoxUnderNewMapAndInPaintMode) {
+    click(find("lblSettings"));
+    QWidget* steps = find("txtUndoSteps");
+    steps->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Opaque);
+    click(find("cmdSettingsOK"));
+    click(find("imgNewMap"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Opaque);
     EXPECT_EQ(loop.yields, 0);
+    click(find("cmdCancelNewMap"));
+    click(find("OptPaint"));
+    map()->setFocus();
+    cue.played.clear();
+    QTest::keyClick(map(), Qt::Key_F5);
+    EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Opaque);
+    EXPECT_TRUE(cue.played.empty());
+    EXPECT_EQ(loop.yields, 0);
+    click(find("OptTileset"));
+    find("OptTileset")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(window->editor().state().layer_mode, LayerMode::Transparent);
 }
 
 TEST_F(TransparentBoardTest, EscapeStopsTheBuildsAndTheModeStaysTransparent) {

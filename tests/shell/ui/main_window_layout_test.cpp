@@ -19,6 +19,7 @@
 #include "shell/ui/effects_panel.h"
 #include "shell/ui/image_button.h"
 #include "shell/ui/line_shape.h"
+#include "shell/ui/status_line.h"
 #include "support/main_window_fixture.h"
 #include "support/screens.h"
 
@@ -233,6 +234,48 @@ TEST_P(WindowLayout, EveryStateFitsTheWindowWithNothingCoveringAnother) {
     for (const Scene& scene : scenes) {
         scene.bring_about();
         EXPECT_EQ(listed(problems()), "") << scene.name;
+    }
+}
+
+// The status line at its longest likely text lies clear of every panel and bar that opens,
+// with its text whole, and off the board's visible room: the scroll bars count the view as
+// ending at HScroll1's row, which a short window's view reaches into, under HScroll1 as under
+// the status line.
+TEST_P(WindowLayout, TheStatusLineCoversNothingAtItsLongest) {
+    auto* status = find<StatusLine>("lblStatus");
+    status->set_pointer(BoardPixel{1923, 699});
+    status->set_map("/home/user/maps/three_isles.bmp", true);
+    status->set_zoom(800);
+    status->show_note("Exported three_isles.png");
+    const std::function<void()> scenes[] = {
+        [] {},
+        [&] { click(find("lblSettings")); },
+        [&] { click(find<QPushButton>("cmdHelp")); },
+        [&] {
+            click(find<QPushButton>("cmdSettingsOK"));
+            click(find("imgassign"));
+        },
+        [&] {
+            click(find<QPushButton>("cmdOK"));
+            QTest::mouseClick(find("rightclick"), Qt::RightButton);
+            click(find("lblFiltersettings"));
+        },
+        [&] { click(find<QRadioButton>("OptPaint")); },
+    };
+    for (std::size_t i = 0; i < std::size(scenes); ++i) {
+        scenes[i]();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(status->isVisible()) << i;
+        EXPECT_GE(status->width(), status->minimumSizeHint().width()) << i;
+        const int room_bottom = find("HScroll1")->y();
+        for (QObject* child : status->parentWidget()->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (!w || w == status || !w->isVisible()) continue;
+            QRect r = w->geometry();
+            if (w->objectName() == "Map") r.setBottom(std::min(r.bottom(), room_bottom - 1));
+            EXPECT_FALSE(r.intersects(status->geometry()))
+                << i << ": " << name_of(w) << " " << text_of(w->geometry());
+        }
     }
 }
 

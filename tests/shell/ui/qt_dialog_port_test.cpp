@@ -53,7 +53,8 @@ TEST(QtDialogPortTest, FileDialogsNeitherReadNorWriteQtsSettingsFile) {
     QString conf = qt_project_conf();
     testing::TempDir maps;
     QString folder = QString::fromStdString(maps.path().string());
-    FileDialogRequest request{"Open Map", "Bitmaps (*.bmp)|*.bmp", ".bmp", maps.path().string()};
+    FileDialogRequest request{"Open Map", "Bitmaps (*.bmp)|*.bmp", ".bmp", maps.path().string(),
+                              ""};
     QtDialogPort port;
 
     // Another Qt program's history, with a folder whose listing can hang a file dialog.
