@@ -197,6 +197,13 @@ void PaintPanel::select_first_options() {
     fill_types_->button(0)->click();
 }
 
+void PaintPanel::show_first_options(const QString& size_text) {
+    brush_options_->button(0)->setChecked(true);
+    fill_types_->button(0)->setChecked(true);
+    const QSignalBlocker quiet(sizes_);  // not a choice in the list
+    sizes_->setCurrentText(size_text);
+}
+
 void PaintPanel::show_colors() {
     const ColorRef colours[2] = {host_.paint_color(SlotSide::Left),
                                  host_.paint_color(SlotSide::Right)};

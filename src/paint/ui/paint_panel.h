@@ -26,6 +26,9 @@ public:
     void fill_size_list();
     // Start-up: the first brush-size option and the first fill type, with their handling.
     void select_first_options();
+    // A panel made after the start-up shows the first options selected and the size text
+    // the first brush-size option gave; their handling ran at the start-up.
+    void show_first_options(const QString& size_text);
     // picColorL and picColorR show the paint colours (after the colour picker).
     void show_colors();
 

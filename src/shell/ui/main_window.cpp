@@ -171,18 +171,17 @@ void MainWindow::apply_startup_defaults() {
     // shows of them, and its own.
     editor_.start_up();
     settings_->save_load_folder->setText(QString::fromStdString(editor_.save_load_folder()));
-    // The brush-size list.
-    paint_panel_->fill_size_list();
+    // The brush-size list is filled, and the colour boxes show the colours, when the paint
+    // panel is made.
     // The focus cursor is red.
     settings_->cursor_colour->setCurrentIndex(0);
     focus_cursor_->set_color(kCursorColours[0].colour);
     // The effects panel's width and the grayscale channel.
     effects_panel_->set_panel_width(EffectsPanel::kCollapsedWidth);
     effects_panel_->settings_area->grayscale->setCurrentText("0");
-    // The colour boxes show yellow and white.
-    paint_panel_->show_colors();
-    // The first brush-size option and the first fill-type option.
-    paint_panel_->select_first_options();
+    // The first brush-size option and the first fill-type option, with their handling.
+    first_brush_size_ = editor_.brush_option_clicked(0);
+    editor_.fill_type_clicked(0);
 }
 
 void MainWindow::board_changed() {
@@ -357,7 +356,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     fit_scroll_ranges();
     left_panel_->resize(kLeftPanelWidth, inner_height);
     // FramePaint covers the left panel below the mode options.
-    paint_panel_->resize(paint_panel_->width(), std::max(0, inner_height - kPaintPanelTop));
+    if (paint_panel_) {
+        paint_panel_->resize(paint_panel_->width(), std::max(0, inner_height - kPaintPanelTop));
+    }
     place_panel_foot(inner_height);
     board_edges_[0]->setGeometry(kBoardLeft - kBoardEdge, kBoardTop - kBoardEdge, kBoardEdge,
                                  std::max(0, inner_height - kBoardTop + kBoardEdge));

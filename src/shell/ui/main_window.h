@@ -61,6 +61,7 @@ public:
     bool focus_cursor_visible() const;
     ColorRef settings_link_colour() const { return settings_link_colour_; }
     FocusCursor* focus_cursor() const { return focus_cursor_; }
+    // FramePaint, made the first time Paint mode shows it; null until then.
     PaintPanel* paint_panel() const { return paint_panel_; }
     PreviewWindow* preview_window() const { return preview_window_; }
     MapCheckBar* map_check() const { return map_check_; }
@@ -120,6 +121,7 @@ private:
     void build_left_panel();
     void build_board_area();
     void build_paint_panel();
+    PaintPanel& made_paint_panel();
     void build_panels();
     // The New Map frame, the help panel and Tile Assign are made the first time they open: a
     // start that never shows them does not wait for them.
@@ -254,7 +256,8 @@ private:
     QPoint wheel_turn_;  // eighths of a degree turned short of a whole notch
     QRadioButton* tileset_option_ = nullptr;
     QRadioButton* paint_option_ = nullptr;
-    PaintPanel* paint_panel_ = nullptr;
+    PaintPanel* paint_panel_ = nullptr;     // until first shown, none
+    std::string first_brush_size_;          // what the first brush-size option put in cboSize
     NewMapFrame* new_map_frame_ = nullptr;  // until first shown, none
     SlotDisplay* slot_views_[2] = {};
     TileAssignPanel* tile_assign_ = nullptr;  // until first shown, none

@@ -36,14 +36,25 @@ void MainWindow::build_paint_panel() {
             [this] { editor_.tileset_option_clicked(); });
     connect(paint_option_, &QRadioButton::clicked, this,
             [this] { editor_.paint_option_clicked(); });
+}
 
-    paint_panel_ = new PaintPanel(editor_, left_panel_);
-    paint_panel_->move(0, kPaintPanelTop);
-    paint_panel_->hide();
-    connect(paint_panel_, &PaintPanel::previewClicked, this, [this] {
-        preview_in_place();
-        editor_.sound().play_cue("preview.wav");
-    });
+// Only the paint panel changes the paint options and colours, so the panel made later shows
+// them as the start-up left them, or as the editor holds them now.
+PaintPanel& MainWindow::made_paint_panel() {
+    if (!paint_panel_) {
+        paint_panel_ = new PaintPanel(editor_, left_panel_);
+        paint_panel_->setGeometry(0, kPaintPanelTop, paint_panel_->width(),
+                                  std::max(0, central_->height() - kPaintPanelTop));
+        paint_panel_->hide();
+        paint_panel_->fill_size_list();
+        paint_panel_->show_colors();
+        paint_panel_->show_first_options(QString::fromStdString(first_brush_size_));
+        connect(paint_panel_, &PaintPanel::previewClicked, this, [this] {
+            preview_in_place();
+            editor_.sound().play_cue("preview.wav");
+        });
+    }
+    return *paint_panel_;
 }
 
 void MainWindow::edit_mode_changed(const ModeView& view) {
@@ -53,8 +64,12 @@ void MainWindow::edit_mode_changed(const ModeView& view) {
         (painting ? paint_option_ : tileset_option_)->setChecked(true);
     }
     if (view.show_undo_bar) undo_bar_->show();
-    paint_panel_->setVisible(painting);
-    if (painting) paint_panel_->raise();
+    if (painting) {
+        made_paint_panel().show();
+        paint_panel_->raise();
+    } else if (paint_panel_) {
+        paint_panel_->hide();
+    }
     layer_bar_->setVisible(!painting);
     delete_bar_->setVisible(!painting);
     snap_bar_->setVisible(!painting);
@@ -70,6 +85,8 @@ void MainWindow::set_cursor_box(bool ticked) {
     cursor_visible_clicked();
 }
 
-void MainWindow::paint_colors_changed() { paint_panel_->show_colors(); }
+void MainWindow::paint_colors_changed() {
+    if (paint_panel_) paint_panel_->show_colors();
+}
 
 }  // namespace vellumar

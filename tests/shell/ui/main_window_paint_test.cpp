@@ -45,12 +45,20 @@ TEST_F(PaintWindowTest, StartsInTileSetModeWithThePanelsDefaults) {
     EXPECT_FALSE(option("OptPaint")->isChecked());
     EXPECT_EQ(option("OptTileset")->text(), "TileSet");
     EXPECT_EQ(option("OptPaint")->text(), "Paint");
-    EXPECT_FALSE(shown("FramePaint"));
+    // FramePaint is made the first time Paint mode shows it.
+    const QWidget* frame = window->findChild<QWidget*>("FramePaint");
+    EXPECT_TRUE(!frame || !frame->isVisible());
     // The mode options lie between Save and Tile Assign.
     EXPECT_GT(option("OptTileset")->y(), find("imgSave")->geometry().bottom());
     EXPECT_LT(option("OptTileset")->geometry().bottom(), find("imgassign")->y());
 
-    EXPECT_EQ(find<QComboBox>("cboSize")->currentText(), "1");
+    // The start-up's defaults, as the panel shows them once it is made.
+    enter_paint();
+    auto* sizes = find<QComboBox>("cboSize");
+    ASSERT_EQ(sizes->count(), 100);
+    EXPECT_EQ(sizes->itemText(0), "1");
+    EXPECT_EQ(sizes->itemText(99), "100");
+    EXPECT_EQ(sizes->currentText(), "1");
     EXPECT_TRUE(find<QRadioButton>("optBrush_0")->isChecked());
     EXPECT_TRUE(find<QRadioButton>("optFillType_0")->isChecked());
     PaintPanel* panel = window->paint_panel();

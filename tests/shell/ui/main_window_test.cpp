@@ -30,11 +30,6 @@ TEST_F(StartUp, DefaultsRunBeforeTheWindowIsShown) {
     EXPECT_EQ(window->windowTitle(), "The Vellumar (By Odrel) Worms Armageddon / WWP map maker");
     EXPECT_EQ(find<QLineEdit>("txtSaveLoad")->text().toStdString(), app.my_maps());
 
-    auto* sizes = find<QComboBox>("cboSize");
-    ASSERT_EQ(sizes->count(), 100);
-    EXPECT_EQ(sizes->itemText(0), "1");
-    EXPECT_EQ(sizes->itemText(99), "100");
-
     EXPECT_EQ(music.calls,
               (std::vector<std::string>{"count 999", "play_file " + app.path("sounds/menu.wav")}));
     EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), "Red");
