@@ -176,9 +176,7 @@ void MainWindow::apply_startup_defaults() {
     // The focus cursor is red.
     settings_->cursor_colour->setCurrentIndex(0);
     focus_cursor_->set_color(kCursorColours[0].colour);
-    // The effects panel's width and the grayscale channel.
-    effects_panel_->set_panel_width(EffectsPanel::kCollapsedWidth);
-    effects_panel_->settings_area->grayscale->setCurrentText("0");
+    // The effects panel's width and the grayscale channel are set when the panel is made.
     // The first brush-size option and the first fill-type option, with their handling.
     first_brush_size_ = editor_.brush_option_clicked(0);
     editor_.fill_type_clicked(0);
@@ -390,7 +388,7 @@ void MainWindow::changeEvent(QEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == panel_picture_ && event->type() == QEvent::MouseMove) {
         set_settings_link_colour(colors::orange);
-        effects_panel_->underline_filter_settings(false);
+        if (effects_panel_) effects_panel_->underline_filter_settings(false);
         return true;  // the picture's own move, not the panel's
     } else if (watched == left_panel_ && event->type() == QEvent::MouseMove) {
         set_settings_link_colour(colors::orange);

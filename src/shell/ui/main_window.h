@@ -67,8 +67,10 @@ public:
     MapCheckBar* map_check() const { return map_check_; }
     StatusLine* status_line() const { return status_; }
     FolderChooser* folder_chooser() const;
-    int effects_panel_width() const;
-    QString grayscale_channel() const;
+    // The Effects panel's, as it shows them: the panel, with the Custom panels, is made the
+    // first time one of them is needed.
+    int effects_panel_width();
+    QString grayscale_channel();
 
     // Stores the open window's bars in its slot and closes it; nothing when none is open.
     void close_tileset_window() { editor_.close_tileset_window(); }
@@ -209,6 +211,7 @@ private:
 
     // Turning, flipping and the layer switch (main_window_transform.cpp).
     void build_transform_controls();
+    void make_transform_panels();
     void custom_close_clicked(SlotSide side);
     void show_layer_buttons();
     // Pointer moves over the left panel and the board put the slot captions and the
@@ -280,6 +283,7 @@ private:
     PreviewWindow* preview_window_ = nullptr;
 
     QLabel* slot_captions_[2] = {};  // lblleft, lblright
+    // Until first needed, none.
     EffectsPanel* effects_panel_ = nullptr;
     CustomRotationPanel* custom_panels_[2] = {};  // frmCustomL, frmCustomR
     MapCheckBar* map_check_ = nullptr;

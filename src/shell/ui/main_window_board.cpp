@@ -122,7 +122,7 @@ void MainWindow::reset_hover_colours() {
 
 void MainWindow::board_mouse_move(MouseButton buttons, float x, float y) {
     reset_hover_colours();
-    custom_panels_[0]->turn_button->set_colors(colors::light_red);
+    if (custom_panels_[0]) custom_panels_[0]->turn_button->set_colors(colors::light_red);
     editor_.board_mouse_move(buttons, x, y);
     // The pixel a pointer half a pixel left of the board lies in is -1, not 0.
     emit boardPointerMoved(int(std::floor(x)), int(std::floor(y)));

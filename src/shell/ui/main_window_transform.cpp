@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "core/ui/surface_view.h"
@@ -36,10 +37,12 @@ int index_of(SlotSide side) { return side == SlotSide::Left ? 0 : 1; }
 // --- What a turn reads from the window -------------------------------------------------
 
 std::string MainWindow::angle_text(SlotSide side) {
+    make_transform_panels();
     return custom_panels_[index_of(side)]->angle_box->text().toStdString();
 }
 
 void MainWindow::set_angle_text(SlotSide side, const std::string& text) {
+    make_transform_panels();
     custom_panels_[index_of(side)]->angle_box->setText(QString::fromStdString(text));
 }
 
@@ -48,9 +51,34 @@ bool MainWindow::anti_alias() { return settings_->anti_alias->checkState() != Qt
 // --- Building ----------------------------------------------------------------------------
 
 void MainWindow::build_transform_controls() {
+    for (SlotSide side : {SlotSide::Left, SlotSide::Right}) {
+        SlotDisplay* view = slot_views_[index_of(side)];
+        view->setMouseTracking(true);
+        connect(view, &SurfaceView::mouseReleased, this,
+                [this, side](MouseButton button, float, float) {
+                    editor_.slot_display_released(side, button);
+                });
+        connect(view, &SlotDisplay::keyClicked, this,
+                [this, side](MouseButton button) { editor_.slot_display_released(side, button); });
+        connect(view, &SurfaceView::mouseMoved, this,
+                [this, side] { slot_captions_[index_of(side)]->setText("Rotate!"); });
+    }
+
+    connect(opaque_label_, &ClickLabel::clicked, this, [this] { editor_.opaque_clicked(); });
+    connect(transparent_label_, &ClickLabel::clicked, this,
+            [this] { editor_.transparent_clicked(); });
+}
+
+// The Effects panel and the Custom panels stay hidden until a slot's menu opens one: they are
+// made then, or when a turn first reads an angle box, as the start-up would have left them.
+void MainWindow::make_transform_panels() {
+    if (effects_panel_) return;
     effects_panel_ = new EffectsPanel(central_);
     effects_panel_->move(kBoardLeft, kEffectsPanelTop);
     effects_panel_->hide();
+    // The start-up's width and grayscale channel.
+    effects_panel_->set_panel_width(EffectsPanel::kCollapsedWidth);
+    effects_panel_->settings_area->grayscale->setCurrentText("0");
     connect(effects_panel_->flip_right, &ClickLabel::clicked, this,
             [this] { editor_.flip_right_clicked(); });
     connect(effects_panel_->flip_up, &ClickLabel::clicked, this,
@@ -89,26 +117,11 @@ void MainWindow::build_transform_controls() {
             &MainWindow::show_turn_buttons_at_rest);
     connect(custom_panels_[1], &CustomRotationPanel::angleBoxHovered, this,
             [this] { custom_panels_[1]->turn_button->set_colors(colors::light_red); });
-
-    for (SlotSide side : {SlotSide::Left, SlotSide::Right}) {
-        SlotDisplay* view = slot_views_[index_of(side)];
-        view->setMouseTracking(true);
-        connect(view, &SurfaceView::mouseReleased, this,
-                [this, side](MouseButton button, float, float) {
-                    editor_.slot_display_released(side, button);
-                });
-        connect(view, &SlotDisplay::keyClicked, this,
-                [this, side](MouseButton button) { editor_.slot_display_released(side, button); });
-        connect(view, &SurfaceView::mouseMoved, this,
-                [this, side] { slot_captions_[index_of(side)]->setText("Rotate!"); });
-    }
-
-    connect(opaque_label_, &ClickLabel::clicked, this, [this] { editor_.opaque_clicked(); });
-    connect(transparent_label_, &ClickLabel::clicked, this,
-            [this] { editor_.transparent_clicked(); });
+    place_panels_over_board(h_scroll_->y());
 }
 
 void MainWindow::place_panels_over_board(int room_bottom) {
+    if (!effects_panel_) return;
     constexpr int kCustomAbove = kEffectsPanelTop - kCustomPanelTop;
     const int fits = room_bottom - effects_panel_->height() - kPanelMargin;
     // Never up into the top bar.
@@ -122,6 +135,7 @@ void MainWindow::place_panels_over_board(int room_bottom) {
 // --- The Custom panels -------------------------------------------------------------------
 
 void MainWindow::custom_panel_opened(SlotSide side) {
+    make_transform_panels();
     for (QWidget* panel : {static_cast<QWidget*>(custom_panels_[index_of(side)]),
                            static_cast<QWidget*>(effects_panel_)}) {
         panel->show();
@@ -131,6 +145,7 @@ void MainWindow::custom_panel_opened(SlotSide side) {
 
 void MainWindow::custom_panels_moved(PanelSwitch panels) {
     if (panels == PanelSwitch::None) return;
+    make_transform_panels();
     const SlotSide to = panels == PanelSwitch::ToLeft ? SlotSide::Left : SlotSide::Right;
     custom_panels_[1 - index_of(to)]->hide();
     custom_panel_opened(to);
@@ -138,6 +153,7 @@ void MainWindow::custom_panels_moved(PanelSwitch panels) {
 
 void MainWindow::custom_close_clicked(SlotSide side) {
     editor_.custom_close_clicked(side);
+    make_transform_panels();
     CustomRotationPanel* panel = custom_panels_[index_of(side)];
     panel->close_label->set_colors(colors::pink);
     panel->hide();
@@ -150,19 +166,25 @@ void MainWindow::restore_slot_captions() {
 }
 
 void MainWindow::show_turn_buttons_at_rest() {
+    if (!effects_panel_) return;
     for (CustomRotationPanel* p : custom_panels_) p->turn_button->set_colors(colors::light_red);
 }
 
 void MainWindow::reset_custom_panel_hover() {
+    if (!effects_panel_) return;
     custom_panels_[1]->close_label->set_colors(colors::pink);
     show_turn_buttons_at_rest();
 }
 
 // --- Filters -----------------------------------------------------------------------------
 
-int MainWindow::effects_panel_width() const { return effects_panel_->width(); }
+int MainWindow::effects_panel_width() {
+    make_transform_panels();
+    return effects_panel_->width();
+}
 
-QString MainWindow::grayscale_channel() const {
+QString MainWindow::grayscale_channel() {
+    make_transform_panels();
     return effects_panel_->settings_area->grayscale->currentText();
 }
 

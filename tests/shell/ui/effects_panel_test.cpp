@@ -73,7 +73,11 @@ protected:
 };
 
 TEST_F(EffectsPanelTest, StartsHiddenAndCollapsedWithTheFifteenEntriesAndNoFrame) {
-    EXPECT_TRUE(panel()->isHidden());
+    // It is made the first time a slot's menu opens it, as the start-up left it.
+    const QWidget* unopened = window->findChild<QWidget*>("frmEffects");
+    EXPECT_TRUE(!unopened || unopened->isHidden());
+    open_panel();
+    EXPECT_TRUE(panel()->isVisible());
     EXPECT_EQ(panel()->width(), 144);
     EXPECT_EQ(list()->toolTip(), "Dbl-Click to apply filter");
     EXPECT_FALSE(list()->isSortingEnabled());
@@ -97,6 +101,7 @@ TEST_F(EffectsPanelTest, StartsHiddenAndCollapsedWithTheFifteenEntriesAndNoFrame
 }
 
 TEST_F(EffectsPanelTest, EachFrameHasItsTitlePromptControlAndDefault) {
+    open_panel();
     for (const FrameRow& row : kFrameRows) {
         SCOPED_TRACE(row.frame);
         QWidget* frame = find(row.frame);

@@ -228,6 +228,10 @@ protected:
     void SetUp() override {
         load();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The Custom and Effects panels are made the first time a slot's menu opens them;
+        // made, and closed again, their labels take part in every row.
+        QTest::mouseClick(find("rightclick"), Qt::RightButton);
+        click(find("Command3"));
     }
 
     void open(const std::string& what) {

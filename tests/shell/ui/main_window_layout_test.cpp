@@ -182,8 +182,10 @@ protected:
             check.out_of_sight(name);
         }
         check.covers_all_beneath("FramePaint");
-        // Collapsed, the Effects panel simply cuts off its settings area.
-        if (auto* effects = find<EffectsPanel>("frmEffects"); !effects->filter_settings_open()) {
+        // Collapsed, the Effects panel simply cuts off its settings area. (It is made the first
+        // time a slot's menu opens it.)
+        auto* effects = window->findChild<EffectsPanel*>("frmEffects");
+        if (effects && !effects->filter_settings_open()) {
             check.out_of_sight("Frame9");
         }
         check.walk(window->centralWidget());

@@ -53,11 +53,10 @@ protected:
 };
 
 TEST_F(TransformWindowTest, FourLeftClicksOnADisplayTurnTheTileRoundToAsPicked) {
-    auto* box = find<QLineEdit>("txtAngle2");
     const char* angles[] = {"90", "180", "270", "0"};
     for (int i = 0; i < 4; ++i) {
         click(display(SlotSide::Left));
-        EXPECT_EQ(box->text(), angles[i]);
+        EXPECT_EQ(find<QLineEdit>("txtAngle2")->text(), angles[i]);
         EXPECT_TRUE(shows(slot(SlotSide::Left).store, turned(90.0 * (i + 1), false))) << i;
     }
     EXPECT_TRUE(shows(slot(SlotSide::Left).store, tile));
@@ -123,6 +122,7 @@ TEST_F(TransformWindowTest, AntiAliasingStartsOffAndIsReadAtEveryTurn) {
     EXPECT_EQ(aa->toolTip(), "Anti-Alias");
     EXPECT_FALSE(aa->isChecked());
     EXPECT_EQ(find<QLabel>("lblAntiAliasNote")->text(), "(May distort certian angles of rotation)");
+    QTest::mouseClick(display(SlotSide::Left), Qt::RightButton);  // its Custom panel
     find<QLineEdit>("txtAngle2")->setText("30");
     aa->setChecked(true);
     click(find("cmdRLeft"));
@@ -133,6 +133,7 @@ TEST_F(TransformWindowTest, AntiAliasingStartsOffAndIsReadAtEveryTurn) {
 }
 
 TEST_F(TransformWindowTest, TileThatIsNotSquareShowsTheMessageInstead) {
+    QTest::mouseClick(display(SlotSide::Right), Qt::RightButton);  // its Custom panel
     window->editor().state().tile_width = 32;
     click(display(SlotSide::Left));
     click(find("cmdRRight"));
@@ -199,8 +200,12 @@ TEST_F(TransformWindowTest, HoverShowsRotateAndTheLabelsLightUp) {
 }
 
 TEST_F(TransformWindowTest, EffectsPanelHoldsTheFlipsWhichMirrorTheCurrentSlot) {
+    // The panel is made the first time a slot's menu opens it.
+    const QWidget* unopened = window->findChild<QWidget*>("frmEffects");
+    EXPECT_TRUE(!unopened || unopened->isHidden());
+    QTest::mouseClick(display(SlotSide::Left), Qt::RightButton);  // current_slot Left
     auto* panel = find("frmEffects");
-    EXPECT_TRUE(panel->isHidden());
+    EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->width(), 144);
     EXPECT_EQ(find<QLabel>("lblEffectsTitle")->text(), "Effects");
     auto* right = find<ClickLabel>("cmdMirror1");
@@ -211,7 +216,6 @@ TEST_F(TransformWindowTest, EffectsPanelHoldsTheFlipsWhichMirrorTheCurrentSlot) 
     EXPECT_EQ(up->toolTip(), "Flip Vertically");
     EXPECT_EQ(right->back_color(), 0x80C0FFu);
 
-    QTest::mouseClick(display(SlotSide::Left), Qt::RightButton);  // current_slot Left
     QTest::mouseMove(right, {3, 3});
     EXPECT_EQ(right->back_color(), colors::white);
     QTest::mouseMove(panel, {2, 2});
