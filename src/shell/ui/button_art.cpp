@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/ui/image_button.h"
+
 namespace vellumar {
 namespace {
 
@@ -81,10 +83,10 @@ void draw_glyph(QPainter& p, ButtonGlyph glyph, const QRectF& box) {
 
 }  // namespace
 
-QPixmap button_picture(ButtonGlyph glyph, const QString& caption, QSize size, bool pressed) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+QImage button_image(ButtonGlyph glyph, const QString& caption, QSize size, bool pressed) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRectF plate = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
     if (pressed) plate.translate(1, 1);
@@ -105,7 +107,61 @@ QPixmap button_picture(ButtonGlyph glyph, const QString& caption, QSize size, bo
     p.setPen(pressed ? QColor(20, 40, 60) : QColor(25, 55, 85));
     QRectF text_box = plate.adjusted(glyph_box.width() + 12, 0, -4, 0);
     p.drawText(text_box, Qt::AlignVCenter | Qt::AlignLeft, caption);
-    return pixmap;
+    p.end();
+    return image;
+}
+
+QPixmap button_picture(ButtonGlyph glyph, const QString& caption, QSize size, bool pressed) {
+    return QPixmap::fromImage(button_image(glyph, caption, size, pressed));
+}
+
+ButtonPictureQueue::ButtonPictureQueue(QSize size)
+    : size_(size), drawer_([this] { draw_jobs(); }) {}
+
+ButtonPictureQueue::~ButtonPictureQueue() {
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    asked_.notify_all();
+    if (drawer_.joinable()) drawer_.join();
+}
+
+void ButtonPictureQueue::ask(ImageButton* button, ButtonGlyph glyph, const QString& caption) {
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back({button, glyph, caption, {}, {}});
+    }
+    asked_.notify_all();
+}
+
+// A deque's elements stay where they are as it grows at the end, so a job is drawn outside
+// the lock while more are asked for.
+void ButtonPictureQueue::draw_jobs() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        asked_.wait(lock, [this] { return closing_ || drawn_ < jobs_.size(); });
+        if (drawn_ == jobs_.size()) return;  // closing, and everything drawn
+        Job& job = jobs_[drawn_];
+        lock.unlock();
+        job.plain = button_image(job.glyph, job.caption, size_, false);
+        job.pressed = button_image(job.glyph, job.caption, size_, true);
+        lock.lock();
+        ++drawn_;
+    }
+}
+
+void ButtonPictureQueue::finish() {
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    asked_.notify_all();
+    if (drawer_.joinable()) drawer_.join();
+    for (Job& job : jobs_) {
+        job.button->set_pictures(QPixmap::fromImage(job.plain), QPixmap::fromImage(job.pressed));
+    }
+    jobs_.clear();
 }
 
 }  // namespace vellumar

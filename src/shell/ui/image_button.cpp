@@ -7,18 +7,22 @@
 
 namespace vellumar {
 
-ImageButton::ImageButton(const QString& name, const QString& pressed_name, const QPixmap& top,
-                         const QPixmap& pressed, QWidget* parent)
-    : QLabel(parent), top_(top), pressed_image_(new QLabel(parent)) {
+ImageButton::ImageButton(const QString& name, const QString& pressed_name, QSize size,
+                         QWidget* parent)
+    : QLabel(parent), pressed_image_(new QLabel(parent)) {
     setObjectName(name);
     pressed_image_->setObjectName(pressed_name);
-    pressed_image_->setPixmap(pressed);
-    pressed_image_->resize(pressed.size());
-    setPixmap(top);
-    resize(top.size());
+    pressed_image_->resize(size);
+    resize(size);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);  // a click leaves the keyboard focus where it was
     raise();
+}
+
+void ImageButton::set_pictures(const QPixmap& top, const QPixmap& pressed) {
+    top_ = top;
+    pressed_image_->setPixmap(pressed);
+    if (!pressed_) setPixmap(top);
 }
 
 void ImageButton::place(int x, int y) {

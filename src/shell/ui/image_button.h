@@ -12,9 +12,11 @@ namespace vellumar {
 class ImageButton : public QLabel {
     Q_OBJECT
 public:
-    // Makes both images: this one named `name`, the pressed one beneath it `pressed_name`.
-    ImageButton(const QString& name, const QString& pressed_name, const QPixmap& top,
-                const QPixmap& pressed, QWidget* parent);
+    // Makes both images: this one named `name`, the pressed one beneath it `pressed_name`,
+    // each of `size`, showing nothing until they are given their pictures.
+    ImageButton(const QString& name, const QString& pressed_name, QSize size, QWidget* parent);
+
+    void set_pictures(const QPixmap& top, const QPixmap& pressed);
 
     void place(int x, int y);
     // Shows the top picture again.

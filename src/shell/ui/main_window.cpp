@@ -56,6 +56,8 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     setAcceptDrops(true);
     resize(1280, 800);
 
+    // The image buttons' pictures are drawn beside the building, and put in at its end.
+    button_pictures_ = std::make_unique<ButtonPictureQueue>(kButtonSize);
     build_board_area();
     build_left_panel();
     build_file_buttons();
@@ -77,6 +79,8 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     connect(this, &MainWindow::zoomChanged, status_, &StatusLine::set_zoom);
     build_shortcuts();
     apply_startup_defaults();
+    button_pictures_->finish();
+    button_pictures_.reset();
 }
 
 MainWindow::~MainWindow() {

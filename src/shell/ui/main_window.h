@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "board/board_position.h"
 #include "core/mouse_button.h"
@@ -259,7 +260,8 @@ private:
     QPoint wheel_turn_;  // eighths of a degree turned short of a whole notch
     QRadioButton* tileset_option_ = nullptr;
     QRadioButton* paint_option_ = nullptr;
-    PaintPanel* paint_panel_ = nullptr;     // until first shown, none
+    std::unique_ptr<ButtonPictureQueue> button_pictures_;  // while the window builds itself
+    PaintPanel* paint_panel_ = nullptr;                    // until first shown, none
     std::string first_brush_size_;          // what the first brush-size option put in cboSize
     NewMapFrame* new_map_frame_ = nullptr;  // until first shown, none
     SlotDisplay* slot_views_[2] = {};

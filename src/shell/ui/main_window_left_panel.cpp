@@ -83,9 +83,8 @@ void MainWindow::build_left_panel() {
 ImageButton* MainWindow::add_image_button(const QString& name, const QString& pressed_name,
                                           ButtonGlyph glyph, const QString& caption, int y,
                                           std::function<void()> operation, const char* cue) {
-    auto* button =
-        new ImageButton(name, pressed_name, button_picture(glyph, caption, kButtonSize, false),
-                        button_picture(glyph, caption, kButtonSize, true), left_panel_);
+    auto* button = new ImageButton(name, pressed_name, kButtonSize, left_panel_);
+    button_pictures_->ask(button, glyph, caption);
     button->place(6, y);
     connect(button, &ImageButton::released, this, [this, button, operation, cue] {
         operation();
