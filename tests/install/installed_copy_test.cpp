@@ -87,8 +87,13 @@ TEST(InstalledCopy, StartsWithItsOwnAssetsAndAUserFolderForMaps) {
 
     EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(256, 256)));
     EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(window.findChild<QLineEdit*>("txtSaveLoad")->text().toStdString(),
-              (data.path() / "vellumar" / "MyMaps/").string());
+    // The settings panel, opened, shows the folder in the user's own data folder.
+    auto* settings_link = window.findChild<QWidget*>("lblSettings");
+    ASSERT_NE(settings_link, nullptr);
+    QTest::mouseClick(settings_link, Qt::LeftButton);
+    auto* folder = window.findChild<QLineEdit*>("txtSaveLoad");
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->text().toStdString(), (data.path() / "vellumar" / "MyMaps/").string());
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ protected:
     // A press and release of the left button in the middle of a widget.
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+    // The settings panel through its link, as the user opens it: it is made the first time.
+    void open_settings() { click(find("lblSettings")); }
+
     // Lets the board's refresh timer tick once after a stamp.
     void let_board_refresh() {
         if (timers == &fake_timers) {

@@ -63,7 +63,6 @@ MainWindow::MainWindow(const AppDir& app_dir, Ports ports)
     build_file_buttons();
     build_tile_controls();
     build_paint_panel();
-    build_panels();
     build_top_bar();
     build_transform_controls();
     build_hidden_commands();
@@ -127,10 +126,18 @@ void MainWindow::build_board_area() {
     connect(v_scroll_, &QScrollBar::valueChanged, this, &MainWindow::scroll_changed);
 }
 
-void MainWindow::build_panels() {
+// The settings panel is made the first time it is needed. Until then its controls hold what
+// they were made with: only the user changes them, except the focus cursor's box, which
+// Paint mode clears (set_cursor_box).
+SettingsPanel& MainWindow::settings_panel() {
+    if (settings_) return *settings_;
     settings_ = new SettingsPanel(central_);
-    settings_->move(kBoardLeft + 40, 40);
+    settings_->move(kSettingsPanelPlace);
     settings_->hide();
+    settings_->save_load_folder->setText(QString::fromStdString(editor_.save_load_folder()));
+    settings_->cursor_colour->setCurrentIndex(0);  // red, as the focus cursor is at first
+    settings_->music_button->setText(switch_caption(editor_.state().music_on));
+    settings_->effects_button->setText(switch_caption(editor_.state().effects_on));
     connect(settings_->ok_button, &QPushButton::clicked, this, &MainWindow::settings_ok_clicked);
     connect(settings_->music_button, &QPushButton::clicked, this, &MainWindow::music_clicked);
     connect(settings_->effects_button, &QPushButton::clicked, this, &MainWindow::effects_clicked);
@@ -146,6 +153,7 @@ void MainWindow::build_panels() {
     connect(settings_->help_button, &QPushButton::clicked, this, &MainWindow::help_clicked);
     connect(settings_->undo_steps, &QSpinBox::valueChanged, this,
             [this](int steps) { editor_.undo_steps_changed(steps); });
+    return *settings_;
 }
 
 NewMapFrame& MainWindow::new_map_frame() {
@@ -163,7 +171,7 @@ NewMapFrame& MainWindow::new_map_frame() {
 HelpPanel& MainWindow::help_panel() {
     if (!help_) {
         help_ = new HelpPanel(editor_.sound(), central_);
-        help_->move(settings_->pos());
+        help_->move(kSettingsPanelPlace);  // over the settings panel
         help_->hide();
         connect(help_->close_button, &QPushButton::clicked, this, &MainWindow::help_close_clicked);
     }
@@ -174,11 +182,10 @@ void MainWindow::apply_startup_defaults() {
     // The editor's defaults, in their order, with the first board; then what the window
     // shows of them, and its own.
     editor_.start_up();
-    settings_->save_load_folder->setText(QString::fromStdString(editor_.save_load_folder()));
+    // The save/load folder is shown when the settings panel is made.
     // The brush-size list is filled, and the colour boxes show the colours, when the paint
     // panel is made.
-    // The focus cursor is red.
-    settings_->cursor_colour->setCurrentIndex(0);
+    // The focus cursor is red (the settings panel's list shows it once made).
     focus_cursor_->set_color(kCursorColours[0].colour);
     // The effects panel's width and the grayscale channel are set when the panel is made.
     // The first brush-size option and the first fill-type option, with their handling.
@@ -230,7 +237,7 @@ void MainWindow::set_settings_link_colour(ColorRef colour) {
 
 void MainWindow::settings_clicked() {
     editor_.commit_board();
-    settings_->show();
+    settings_panel().show();
     settings_->raise();
     if (help_ && !help_->isHidden()) help_->raise();  // the help panel stays over the settings
     editor_.sound().play_cue("assign.wav");
@@ -244,12 +251,12 @@ void MainWindow::settings_ok_clicked() {
 
 void MainWindow::music_clicked() {
     editor_.music_clicked();
-    settings_->music_button->setText(switch_caption(editor_.state().music_on));
+    settings_panel().music_button->setText(switch_caption(editor_.state().music_on));
 }
 
 void MainWindow::effects_clicked() {
     editor_.effects_clicked();
-    settings_->effects_button->setText(switch_caption(editor_.state().effects_on));
+    settings_panel().effects_button->setText(switch_caption(editor_.state().effects_on));
 }
 
 void MainWindow::browse_clicked() {
@@ -258,19 +265,21 @@ void MainWindow::browse_clicked() {
         folder_chooser_->activateWindow();
         return;
     }
-    folder_chooser_ = new FolderChooser(settings_->save_load_folder->text(), this);
+    folder_chooser_ = new FolderChooser(settings_panel().save_load_folder->text(), this);
     connect(folder_chooser_, &FolderChooser::folderChosen, this, &MainWindow::folder_chosen);
     folder_chooser_->show();
 }
 
 void MainWindow::folder_chosen(const QString& folder) {
     editor_.folder_chosen(folder.toStdString());
-    settings_->save_load_folder->setText(QString::fromStdString(editor_.save_load_folder()));
+    if (settings_) {
+        settings_->save_load_folder->setText(QString::fromStdString(editor_.save_load_folder()));
+    }
 }
 
 void MainWindow::cursor_visible_clicked() {
     editor_.sound().play_cue("right.wav");
-    focus_cursor_->setVisible(settings_->cursor_visible->isChecked());
+    focus_cursor_->setVisible(settings_panel().cursor_visible->isChecked());
 }
 
 void MainWindow::cursor_colour_clicked(int index) {
@@ -284,12 +293,12 @@ void MainWindow::cursor_colour_clicked(int index) {
 // whatever the boxes say.
 void MainWindow::undo_bar_switch_clicked() {
     editor_.sound().play_cue("right.wav");
-    undo_bar_->setVisible(settings_->undo_bar_visible->isChecked());
+    undo_bar_->setVisible(settings_panel().undo_bar_visible->isChecked());
 }
 
 void MainWindow::layer_bar_switch_clicked() {
     editor_.sound().play_cue("right.wav");
-    layer_bar_->setVisible(settings_->layer_bar_visible->isChecked());
+    layer_bar_->setVisible(settings_panel().layer_bar_visible->isChecked());
 }
 
 void MainWindow::help_clicked() {

@@ -125,7 +125,7 @@ private:
     void build_board_area();
     void build_paint_panel();
     PaintPanel& made_paint_panel();
-    void build_panels();
+    SettingsPanel& settings_panel();
     // The New Map frame, the help panel and Tile Assign are made the first time they open: a
     // start that never shows them does not wait for them.
     NewMapFrame& new_map_frame();
@@ -267,8 +267,8 @@ private:
     SlotDisplay* slot_views_[2] = {};
     TileAssignPanel* tile_assign_ = nullptr;  // until first shown, none
     QPointer<TilesetWindow> tileset_window_;
-    SettingsPanel* settings_ = nullptr;
-    HelpPanel* help_ = nullptr;  // until first shown, none
+    SettingsPanel* settings_ = nullptr;  // until first needed, none
+    HelpPanel* help_ = nullptr;          // until first shown, none
     QPointer<FolderChooser> folder_chooser_;
     FocusCursor* focus_cursor_ = nullptr;
     QFrame* undo_bar_ = nullptr;

@@ -63,7 +63,7 @@ void MainWindow::build_shortcuts() {
     add(Qt::CTRL | Qt::Key_S, [this] { left_panel_button("imgSave")->click(); });
     add(Qt::CTRL | Qt::Key_O, [this] { left_panel_button("imgOpen")->click(); });
     add(Qt::CTRL | Qt::Key_N, [this] { left_panel_button("imgNewMap")->click(); });
-    add(Qt::Key_F1, [this] { settings_->help_button->click(); });
+    add(Qt::Key_F1, [this] { settings_panel().help_button->click(); });
     for (int i = 0; i < 4; ++i) {
         add(Qt::Key(Qt::Key_F2 + i), [this, i] {
             if (board_takes_keys()) editor_.board_key_down(kKeyF2 + i);

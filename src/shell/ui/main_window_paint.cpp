@@ -80,8 +80,9 @@ void MainWindow::edit_mode_changed(const ModeView& view) {
 
 // Check1's click handling runs only when the box changes.
 void MainWindow::set_cursor_box(bool ticked) {
-    if (settings_->cursor_visible->isChecked() == ticked) return;
-    settings_->cursor_visible->setChecked(ticked);
+    // An unmade panel's box is ticked, as it is made.
+    if ((settings_ ? settings_->cursor_visible->isChecked() : true) == ticked) return;
+    settings_panel().cursor_visible->setChecked(ticked);
     cursor_visible_clicked();
 }
 

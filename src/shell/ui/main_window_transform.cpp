@@ -46,7 +46,10 @@ void MainWindow::set_angle_text(SlotSide side, const std::string& text) {
     custom_panels_[index_of(side)]->angle_box->setText(QString::fromStdString(text));
 }
 
-bool MainWindow::anti_alias() { return settings_->anti_alias->checkState() != Qt::Unchecked; }
+// Unticked until the user ticks it in the settings panel.
+bool MainWindow::anti_alias() {
+    return settings_ && settings_->anti_alias->checkState() != Qt::Unchecked;
+}
 
 // --- Building ----------------------------------------------------------------------------
 

@@ -20,6 +20,7 @@ TEST_F(MapFilesWindow, OpenPutsTheBitmapOnTheBoardAndReturnsToTileSetMode) {
     load();
     window->editor().state().edit_mode = EditMode::Paint;
     window->editor().state().dirty = false;
+    open_settings();
     find<QCheckBox>("Check1")->click();  // focus cursor off
     dialogs.file_answers = {dir.file("MyMaps/small.bmp")};
     click(find<ImageButton>("imgOpen"));

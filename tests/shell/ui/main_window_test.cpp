@@ -28,11 +28,9 @@ TEST_F(StartUp, DefaultsRunBeforeTheWindowIsShown) {
     load(false);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "The Vellumar (By Odrel) Worms Armageddon / WWP map maker");
-    EXPECT_EQ(find<QLineEdit>("txtSaveLoad")->text().toStdString(), app.my_maps());
 
     EXPECT_EQ(music.calls,
               (std::vector<std::string>{"count 999", "play_file " + app.path("sounds/menu.wav")}));
-    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), "Red");
     EXPECT_EQ(window->focus_cursor_color(), colors::red);
     EXPECT_EQ(window->effects_panel_width(), 144);
     EXPECT_EQ(window->grayscale_channel(), "0");
@@ -58,11 +56,17 @@ TEST_F(StartUp, DefaultsRunBeforeTheWindowIsShown) {
     EXPECT_EQ(b.mapstore.get_pixel(48, 48), colors::black);
     EXPECT_EQ(find<QScrollBar>("HScroll1")->maximum(), 31);
     EXPECT_EQ(find<QScrollBar>("VScroll1")->maximum(), 5);
+
+    // The settings panel, made when it first opens, shows the folder and the cursor's colour.
+    open_settings();
+    EXPECT_EQ(find<QLineEdit>("txtSaveLoad")->text().toStdString(), app.my_maps());
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), "Red");
 }
 
 TEST_F(StartUp, FolderComesFromPathTxt) {
     std::ofstream(app.path("path.txt"), std::ios::binary) << "/data/worms/maps\r\n";
     load();
+    open_settings();
     EXPECT_EQ(find<QLineEdit>("txtSaveLoad")->text(), "/data/worms/maps");
 }
 
@@ -265,14 +269,15 @@ TEST_F(Settings, LinkOpensThePanelAndOkClosesIt) {
 TEST_F(Settings, LinkCommitsTheBoardAndReopensThePanelAsItWasLeft) {
     load();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QWidget* panel = find("frmSettings");
-    EXPECT_TRUE(panel->isHidden());
+    const QWidget* unopened = window->findChild<QWidget*>("frmSettings");
+    EXPECT_TRUE(!unopened || unopened->isHidden());                  // made the first time it opens
     window->editor().board().mapstore.set_pixel(7, 7, colors::red);  // drawn, not yet shown
     QWidget* link = find("lblSettings");
     QTest::mouseMove(link);
     ASSERT_EQ(window->settings_link_colour(), colors::green);
     click(link);
     EXPECT_EQ(window->editor().board().map.picture().at(7, 7), colors::red);
+    QWidget* panel = find("frmSettings");
     EXPECT_FALSE(panel->isHidden());
     EXPECT_EQ(cue.cue_names(), (std::vector<std::string>{"assign.wav"}));
     EXPECT_EQ(window->settings_link_colour(), colors::orange);
@@ -287,6 +292,7 @@ TEST_F(Settings, LinkCommitsTheBoardAndReopensThePanelAsItWasLeft) {
 
 TEST_F(Settings, SoundSwitches) {
     load();
+    open_settings();
     auto* musicButton = find<QPushButton>("cmdMusic");
     auto* effects = find<QPushButton>("cmdEffects");
     click(musicButton);
@@ -305,8 +311,11 @@ TEST_F(Settings, SoundSwitches) {
 
 TEST_F(Settings, FocusCursorControls) {
     load();
+    open_settings();
+    cue.played.clear();
     auto* visible = find<QCheckBox>("Check1");
-    click(visible);
+    // On its box: the panel's layout stretches the check box past its caption.
+    QTest::mouseClick(visible, Qt::LeftButton, {}, QPoint(8, visible->height() / 2));
     EXPECT_FALSE(window->focus_cursor_visible());
     auto* colour = find<QComboBox>("Combo1");
     colour->setCurrentIndex(4);
@@ -323,6 +332,7 @@ TEST_F(Settings, FocusCursorControls) {
 
 TEST_F(Settings, BrowseChoosesAFolderIntoPathTxt) {
     load();
+    open_settings();
     auto* browse = find<QPushButton>("cmdBrowse");
     click(browse);
     FolderChooser* chooser = window->folder_chooser();

@@ -110,7 +110,9 @@ TEST_F(SeeThroughWindowTest, ACustomTurnStampsTheTurnedTileAlone) {
     for (bool anti_alias : {false, true}) {
         SCOPED_TRACE(anti_alias ? "anti-aliased" : "nearest pixel");
         pick_left({60, 10});
+        open_settings();
         find<QCheckBox>("chkAntiAlias")->setChecked(anti_alias);
+        click(find("cmdSettingsOK"));
         QTest::mouseClick(find("leftclick"), Qt::RightButton);
         find<QLineEdit>("txtAngle2")->setText("45");
         click(find("cmdRLeft"));
@@ -141,7 +143,9 @@ TEST_F(SeeThroughWindowTest, AQuarterTurnLeavesTheLandUnderItsUndrawnColumn) {
 // Back in Opaque mode the turn blends by the opaque arithmetic again, and the display shows it.
 TEST_F(SeeThroughWindowTest, F4DrawsAnAntiAliasedTurnAgainAndTheDisplayFollows) {
     pick_left({60, 10});
+    open_settings();
     find<QCheckBox>("chkAntiAlias")->setChecked(true);
+    click(find("cmdSettingsOK"));
     QTest::mouseClick(find("leftclick"), Qt::RightButton);
     find<QLineEdit>("txtAngle2")->setText("30");
     click(find("cmdRLeft"));

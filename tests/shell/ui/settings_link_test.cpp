@@ -15,7 +15,11 @@ using SettingsLink = testing::MainWindowFixture;
 TEST_F(SettingsLink, OnlyAReleaseOverTheLinkOpensThePanel) {
     load();
     QWidget* link = find("lblSettings");
-    QWidget* settings = find("frmSettings");
+    // The panel is made the first time it opens.
+    auto settings_shown = [this] {
+        const QWidget* settings = window->findChild<QWidget*>("frmSettings");
+        return settings && !settings->isHidden();
+    };
     struct Release {
         const char* where;
         QPoint at;
@@ -30,7 +34,7 @@ TEST_F(SettingsLink, OnlyAReleaseOverTheLinkOpensThePanel) {
         cue.played.clear();
         QTest::mousePress(link, Qt::LeftButton);
         QTest::mouseRelease(link, Qt::LeftButton, {}, r.at);
-        EXPECT_EQ(!settings->isHidden(), r.opens) << r.where;
+        EXPECT_EQ(settings_shown(), r.opens) << r.where;
         EXPECT_EQ(cue.cue_names(),
                   r.opens ? std::vector<std::string>{"assign.wav"} : std::vector<std::string>{})
             << r.where;

@@ -69,8 +69,10 @@ TEST_F(UndoStepsSetting, TenStepsKeepTenStampsAndNoMore) {
 }
 
 TEST_F(UndoStepsSetting, TheDefaultIsThreeAndTheBoxKeepsToThreeToAHundred) {
+    open_settings();
     auto* box = find<QSpinBox>("txtUndoSteps");
     EXPECT_EQ(box->value(), 3);
+    click(find("cmdSettingsOK"));
     stamps(5);
     undos(5);
     EXPECT_EQ(stamps_left(5), 2);

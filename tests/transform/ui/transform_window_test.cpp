@@ -117,6 +117,7 @@ TEST_F(TransformWindowTest, CustomTurnsByTheBoxAndEnterInTheLeftBox) {
 }
 
 TEST_F(TransformWindowTest, AntiAliasingStartsOffAndIsReadAtEveryTurn) {
+    open_settings();
     auto* aa = find<QCheckBox>("chkAntiAlias");
     EXPECT_EQ(aa->text(), "Anti-Aliasing");
     EXPECT_EQ(aa->toolTip(), "Anti-Alias");
