@@ -20,7 +20,13 @@ protected:
     void SetUp() override {
         load();
         window->resize(1366, 749);
-        QCoreApplication::processEvents();
+        // Focus goes only to widgets of the active window; a window of an earlier test
+        // in the same process may still hold that.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // Space over the board pans instead of pressing the focused control; the pointer
+        // may still be where an earlier test left it.
+        QTest::mouseMove(find("imgNewMap"));
     }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* to = QApplication::focusWidget();
@@ -109,7 +115,10 @@ TEST_F(KeyboardReach, SpaceAndEnterPressTheFocusedControl) {
         std::function<bool()> done;
         std::vector<std::string> cues;
     };
-    auto shown = [this](const char* name) { return find(name)->isVisible(); };
+    auto shown = [this](const char* name) {
+        QWidget* panel = find(name);
+        return panel && panel->isVisible();
+    };
     const Case cases[] = {
         {"imgassign", Qt::Key_Space, [&] { return shown("frmtileAssign"); }, {"assign.wav"}},
         {"lblSettings", Qt::Key_Return, [&] { return shown("frmSettings"); }, {"assign.wav"}},
