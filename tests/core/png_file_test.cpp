@@ -20,27 +20,27 @@
 namespace vellumar {
 namespace {
 
-using testing::PngSpec;
+using testing::PngPlan;
 
-PngSpec rgba(int width, int height, bool interlaced) {
-    PngSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.color_type = PNG_COLOR_TYPE_RGB_ALPHA;
-    spec.interlaced = interlaced;
-    spec.rows.resize(testing::png_row_bytes(spec) * std::size_t(height));
-    for (std::size_t i = 0; i < spec.rows.size(); ++i) spec.rows[i] = std::uint8_t(i * 7 + i / 5);
-    return spec;
+PngPlan rgba(int width, int height, bool interlaced) {
+    PngPlan plan;
+    plan.width = width;
+    plan.height = height;
+    plan.color_type = PNG_COLOR_TYPE_RGB_ALPHA;
+    plan.interlaced = interlaced;
+    plan.rows.resize(testing::png_row_bytes(plan) * std::size_t(height));
+    for (std::size_t i = 0; i < plan.rows.size(); ++i) plan.rows[i] = std::uint8_t(i * 7 + i / 5);
+    return plan;
 }
 
-PngSpec one_colour(int width, int height) {
-    PngSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.color_type = PNG_COLOR_TYPE_PALETTE;
-    spec.palette = {{10, 20, 30}, {200, 100, 50}};
-    spec.rows.assign(testing::png_row_bytes(spec) * std::size_t(height), 1);
-    return spec;
+PngPlan one_colour(int width, int height) {
+    PngPlan plan;
+    plan.width = width;
+    plan.height = height;
+    plan.color_type = PNG_COLOR_TYPE_PALETTE;
+    plan.palette = {{10, 20, 30}, {200, 100, 50}};
+    plan.rows.assign(testing::png_row_bytes(plan) * std::size_t(height), 1);
+    return plan;
 }
 
 std::string error_of(const std::string& path, const BmpLimits& limits = {}) {
@@ -118,38 +118,38 @@ TEST(PngFile, WeakAlphaTakesTheColourAskedFor) {
     const ColorRef colour = rgb(10, 200, 30);
     struct Case {
         const char* name;
-        PngSpec spec;
+        PngPlan plan;
     };
     std::vector<Case> cases;
     {
-        PngSpec spec = one_colour(4, 2);
-        spec.palette = {{10, 200, 30}, {10, 200, 30}, {10, 200, 30}, {10, 200, 30}};
-        spec.trns_alphas.assign(std::begin(alphas), std::end(alphas));
-        spec.rows = {0, 1, 2, 3, 0, 1, 2, 3};
-        cases.push_back({"palette", spec});
+        PngPlan plan = one_colour(4, 2);
+        plan.palette = {{10, 200, 30}, {10, 200, 30}, {10, 200, 30}, {10, 200, 30}};
+        plan.trns_alphas.assign(std::begin(alphas), std::end(alphas));
+        plan.rows = {0, 1, 2, 3, 0, 1, 2, 3};
+        cases.push_back({"palette", plan});
     }
     for (bool interlaced : {false, true}) {
-        PngSpec spec = rgba(4, 2, interlaced);
+        PngPlan plan = rgba(4, 2, interlaced);
         for (std::size_t i = 0; i < 8; ++i) {
             const std::uint8_t pixel[] = {10, 200, 30, alphas[i % 4]};
-            std::copy_n(pixel, 4, spec.rows.begin() + std::ptrdiff_t(4 * i));
+            std::copy_n(pixel, 4, plan.rows.begin() + std::ptrdiff_t(4 * i));
         }
-        cases.push_back({interlaced ? "interlaced rgba" : "rgba", spec});
+        cases.push_back({interlaced ? "interlaced rgba" : "rgba", plan});
     }
     {
-        PngSpec spec = rgba(4, 2, false);
-        spec.bit_depth = 16;
-        spec.rows.resize(testing::png_row_bytes(spec) * 2);
+        PngPlan plan = rgba(4, 2, false);
+        plan.bit_depth = 16;
+        plan.rows.resize(testing::png_row_bytes(plan) * 2);
         for (std::size_t i = 0; i < 8; ++i) {
             const std::uint8_t pixel[] = {10, 10, 200, 200, 30, 30, alphas[i % 4], alphas[i % 4]};
-            std::copy_n(pixel, 8, spec.rows.begin() + std::ptrdiff_t(8 * i));
+            std::copy_n(pixel, 8, plan.rows.begin() + std::ptrdiff_t(8 * i));
         }
-        cases.push_back({"rgba 16", spec});
+        cases.push_back({"rgba 16", plan});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.file("set.png");
-        ASSERT_TRUE(testing::write_png(path, c.spec));
+        ASSERT_TRUE(testing::write_png(path, c.plan));
         for (ColorRef see_through : {colors::black, colors::magenta}) {
             const Picture picture = load_png(path, {}, see_through);
             for (int y = 0; y < 2; ++y) {
@@ -160,7 +160,7 @@ TEST(PngFile, WeakAlphaTakesTheColourAskedFor) {
             }
         }
     }
-    PngSpec clear = rgba(300, 70, false);
+    PngPlan clear = rgba(300, 70, false);
     std::fill(clear.rows.begin(), clear.rows.end(), std::uint8_t(0));
     ASSERT_TRUE(testing::write_png(dir.file("clear.png"), clear));
     EXPECT_TRUE(load_png(dir.file("clear.png"), {}, colors::magenta)

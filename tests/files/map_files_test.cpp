@@ -65,14 +65,14 @@ TEST(MapFiles, UnreadableOrTooLargeBitmapsLeaveTheBoardUnchanged) {
 }
 
 // A paletted PNG colour map of the given pixels, as the export writes one.
-testing::PngSpec colour_map(const std::vector<std::uint8_t>& indices, int width) {
-    testing::PngSpec spec;
-    spec.width = width;
-    spec.height = int(indices.size()) / width;
-    spec.color_type = PNG_COLOR_TYPE_PALETTE;
-    spec.palette = {{0, 0, 0}, {255, 0, 0}, {0, 0, 255}};
-    spec.rows = indices;
-    return spec;
+testing::PngPlan colour_map(const std::vector<std::uint8_t>& indices, int width) {
+    testing::PngPlan plan;
+    plan.width = width;
+    plan.height = int(indices.size()) / width;
+    plan.color_type = PNG_COLOR_TYPE_PALETTE;
+    plan.palette = {{0, 0, 0}, {255, 0, 0}, {0, 0, 255}};
+    plan.rows = indices;
+    return plan;
 }
 
 // The file's first bytes decide, not its name: an exported colour map renamed .bmp opens as the

@@ -21,7 +21,7 @@ namespace vellumar {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::PngSpec;
+using testing::PngPlan;
 
 // An installed copy's two folders of tile sets: the program's, and the user's own.
 struct TwoFolders {
@@ -39,33 +39,33 @@ struct TwoFolders {
 
 // A tile set of 104 x 54 pixels, two cells of the default grid: in each row, the first 20
 // pixels of every 50 are clear (alpha 0) and the rest opaque in `colour`.
-PngSpec rgba_tileset(ColorRef colour, int width = 104, int height = 54) {
-    PngSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.color_type = PNG_COLOR_TYPE_RGB_ALPHA;
+PngPlan rgba_tileset(ColorRef colour, int width = 104, int height = 54) {
+    PngPlan plan;
+    plan.width = width;
+    plan.height = height;
+    plan.color_type = PNG_COLOR_TYPE_RGB_ALPHA;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool clear = x % 50 < 20;
-            spec.rows.insert(spec.rows.end(), {red_of(colour), green_of(colour), blue_of(colour),
+            plan.rows.insert(plan.rows.end(), {red_of(colour), green_of(colour), blue_of(colour),
                                                std::uint8_t(clear ? 0 : 255)});
         }
     }
-    return spec;
+    return plan;
 }
 
 // The same in a palette: index 0 see-through (alpha 90), index 1 `colour`.
-PngSpec paletted_tileset(ColorRef colour) {
-    PngSpec spec;
-    spec.width = 104;
-    spec.height = 54;
-    spec.color_type = PNG_COLOR_TYPE_PALETTE;
-    spec.palette = {{1, 2, 3}, {red_of(colour), green_of(colour), blue_of(colour)}};
-    spec.trns_alphas = {90};
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) spec.rows.push_back(x % 50 < 20 ? 0 : 1);
+PngPlan paletted_tileset(ColorRef colour) {
+    PngPlan plan;
+    plan.width = 104;
+    plan.height = 54;
+    plan.color_type = PNG_COLOR_TYPE_PALETTE;
+    plan.palette = {{1, 2, 3}, {red_of(colour), green_of(colour), blue_of(colour)}};
+    plan.trns_alphas = {90};
+    for (int y = 0; y < plan.height; ++y) {
+        for (int x = 0; x < plan.width; ++x) plan.rows.push_back(x % 50 < 20 ? 0 : 1);
     }
-    return spec;
+    return plan;
 }
 
 TEST(TilesetFiles, TheFoldersAreTheUsersThenTheProgramsOnceWhenTheyAreOne) {

@@ -16,7 +16,7 @@
 namespace vellumar {
 namespace {
 
-using testing::PngSpec;
+using testing::PngPlan;
 
 // The reading the editor did through Qt: the whole image, converted to 32-bit ARGB, pixels
 // less than half opaque black.
@@ -46,36 +46,36 @@ std::vector<ColorRef> pixels_of(const Picture& picture) {
 }
 
 // Rows of bytes from a fixed sequence, every value of every sample showing up.
-PngSpec spec_of(int color_type, int bit_depth, bool interlaced = false) {
-    PngSpec spec;
-    spec.width = 70;  // across a tile's edge, and not a whole number of interlace cells
-    spec.height = 37;
-    spec.color_type = color_type;
-    spec.bit_depth = bit_depth;
-    spec.interlaced = interlaced;
+PngPlan spec_of(int color_type, int bit_depth, bool interlaced = false) {
+    PngPlan plan;
+    plan.width = 70;  // across a tile's edge, and not a whole number of interlace cells
+    plan.height = 37;
+    plan.color_type = color_type;
+    plan.bit_depth = bit_depth;
+    plan.interlaced = interlaced;
     std::uint32_t state = std::uint32_t(color_type * 31 + bit_depth);
-    spec.rows.resize(testing::png_row_bytes(spec) * std::size_t(spec.height));
-    for (std::uint8_t& b : spec.rows) {
+    plan.rows.resize(testing::png_row_bytes(plan) * std::size_t(plan.height));
+    for (std::uint8_t& b : plan.rows) {
         state = state * 1664525u + 1013904223u;
         b = std::uint8_t(state >> 24);
     }
     if (color_type == PNG_COLOR_TYPE_PALETTE) {
         for (int i = 0; i < (1 << bit_depth); ++i) {
-            spec.palette.push_back({png_byte(i * 37), png_byte(255 - i), png_byte(i * 11)});
+            plan.palette.push_back({png_byte(i * 37), png_byte(255 - i), png_byte(i * 11)});
         }
     }
-    return spec;
+    return plan;
 }
 
 // A 16-bit true-colour image with a see-through colour of black: that colour black as free
 // space, the others each channel to the nearest 8-bit value.
-std::vector<ColorRef> rgb16_by_definition(const PngSpec& spec) {
+std::vector<ColorRef> rgb16_by_definition(const PngPlan& plan) {
     std::vector<ColorRef> pixels;
-    for (std::size_t i = 0; i + 6 <= spec.rows.size(); i += 6) {
+    for (std::size_t i = 0; i + 6 <= plan.rows.size(); i += 6) {
         std::uint32_t c[3];
-        for (int k = 0; k < 3; ++k) c[k] = spec.rows[i + 2 * k] << 8 | spec.rows[i + 2 * k + 1];
-        const bool see_through = c[0] == spec.trns_color.red && c[1] == spec.trns_color.green &&
-                                 c[2] == spec.trns_color.blue;
+        for (int k = 0; k < 3; ++k) c[k] = plan.rows[i + 2 * k] << 8 | plan.rows[i + 2 * k + 1];
+        const bool see_through = c[0] == plan.trns_color.red && c[1] == plan.trns_color.green &&
+                                 c[2] == plan.trns_color.blue;
         auto to8 = [](std::uint32_t v) { return std::uint8_t((v * 255 + 32767) / 65535); };
         pixels.push_back(see_through ? colors::black : rgb(to8(c[0]), to8(c[1]), to8(c[2])));
     }
@@ -86,7 +86,7 @@ TEST(PngFile, GivesThePixelsOfQtsReaderForEveryKind) {
     testing::TempDir dir;
     struct Case {
         std::string name;
-        PngSpec spec;
+        PngPlan plan;
         // Qt's reader takes the 16-bit true-colour kind with a see-through colour for one
         // with an alpha channel and reads its rows askew; these pixels are the file's own.
         bool qt_misreads = false;
@@ -107,17 +107,17 @@ TEST(PngFile, GivesThePixelsOfQtsReaderForEveryKind) {
     }
     {
         Case c{"palette 8 with alphas", spec_of(PNG_COLOR_TYPE_PALETTE, 8)};
-        for (int i = 0; i < 200; ++i) c.spec.trns_alphas.push_back(std::uint8_t(i * 53));
+        for (int i = 0; i < 200; ++i) c.plan.trns_alphas.push_back(std::uint8_t(i * 53));
         cases.push_back(c);
     }
     for (int depth : {4, 8, 16}) {
         Case c{"grey " + std::to_string(depth) + " with a see-through grey",
                spec_of(PNG_COLOR_TYPE_GRAY, depth)};
-        c.spec.has_trns_color = true;
-        c.spec.trns_color.gray = png_uint_16(depth == 16 ? 0x8000 : 3);
+        c.plan.has_trns_color = true;
+        c.plan.trns_color.gray = png_uint_16(depth == 16 ? 0x8000 : 3);
         // Some pixels of that grey: the first of every row.
-        for (int y = 0; y < c.spec.height; ++y) {
-            std::uint8_t* row = c.spec.rows.data() + testing::png_row_bytes(c.spec) * y;
+        for (int y = 0; y < c.plan.height; ++y) {
+            std::uint8_t* row = c.plan.rows.data() + testing::png_row_bytes(c.plan) * y;
             if (depth == 4) row[0] = std::uint8_t((row[0] & 0x0F) | 0x30);
             if (depth == 8) row[0] = 3;
             if (depth == 16) row[0] = 0x80, row[1] = 0;
@@ -127,10 +127,10 @@ TEST(PngFile, GivesThePixelsOfQtsReaderForEveryKind) {
     for (int depth : {8, 16}) {
         Case c{"rgb " + std::to_string(depth) + " with a see-through colour",
                spec_of(PNG_COLOR_TYPE_RGB, depth), depth == 16};
-        c.spec.has_trns_color = true;
-        c.spec.trns_color.red = c.spec.trns_color.green = c.spec.trns_color.blue = 0;
-        for (int y = 0; y < c.spec.height; y += 2) {
-            std::uint8_t* row = c.spec.rows.data() + testing::png_row_bytes(c.spec) * y;
+        c.plan.has_trns_color = true;
+        c.plan.trns_color.red = c.plan.trns_color.green = c.plan.trns_color.blue = 0;
+        for (int y = 0; y < c.plan.height; y += 2) {
+            std::uint8_t* row = c.plan.rows.data() + testing::png_row_bytes(c.plan) * y;
             std::fill_n(row, depth / 8 * 3, 0);
         }
         cases.push_back(c);
@@ -143,12 +143,12 @@ TEST(PngFile, GivesThePixelsOfQtsReaderForEveryKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.file("map.png");
-        ASSERT_TRUE(testing::write_png(path, c.spec));
+        ASSERT_TRUE(testing::write_png(path, c.plan));
         const Picture picture = load_png(path, limits, colors::black);
-        ASSERT_EQ(picture.width(), c.spec.width);
-        ASSERT_EQ(picture.height(), c.spec.height);
+        ASSERT_EQ(picture.width(), c.plan.width);
+        ASSERT_EQ(picture.height(), c.plan.height);
         const std::vector<ColorRef> want =
-            c.qt_misreads ? rgb16_by_definition(c.spec) : as_qt_reads(path);
+            c.qt_misreads ? rgb16_by_definition(c.plan) : as_qt_reads(path);
         const std::vector<ColorRef> got = pixels_of(picture);
         int wrong = 0;
         for (std::size_t i = 0; i < want.size(); ++i) wrong += want[i] != got[i];
