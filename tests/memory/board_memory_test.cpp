@@ -11,17 +11,9 @@
 
 #include "core/bmp_file.h"
 #include "files/map_files.h"
+#include "support/address_sanitizer.h"
 #include "support/editor_fixture.h"
 #include "support/temp_dir.h"
-
-// Whether this build runs under AddressSanitizer, as GCC and clang each tell it.
-#if defined(__SANITIZE_ADDRESS__)
-#define VELLUMAR_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELLUMAR_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 namespace vellumar {
 namespace {

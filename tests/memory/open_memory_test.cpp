@@ -13,17 +13,9 @@
 
 #include "files/map_files.h"
 #include "state/board.h"
+#include "support/address_sanitizer.h"
 #include "support/png_writing.h"
 #include "support/temp_dir.h"
-
-// Whether this build runs under AddressSanitizer, as GCC and clang each tell it.
-#if defined(__SANITIZE_ADDRESS__)
-#define VELLUMAR_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELLUMAR_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 namespace vellumar {
 namespace {
@@ -121,12 +113,12 @@ TEST(OpenMemory, ALargeBitmapPeaksWithin8MBOfTheOpenedBoard) {
 TEST(OpenMemory, ALargeOneColourPngOpensInLittleMemory) {
     testing::TempDir dir;
     const std::string path = dir.file("sea.png");
-    testing::PngSpec spec;
-    spec.width = spec.height = 16384;
-    spec.color_type = PNG_COLOR_TYPE_PALETTE;
-    spec.palette = {{0, 0, 0}, {40, 90, 200}};
+    testing::PngPlan plan;
+    plan.width = plan.height = 16384;
+    plan.color_type = PNG_COLOR_TYPE_PALETTE;
+    plan.palette = {{0, 0, 0}, {40, 90, 200}};
     ASSERT_TRUE(testing::write_png_rows(
-        path, spec, [&](int, std::uint8_t* bytes) { std::fill_n(bytes, spec.width, 1); }));
+        path, plan, [&](int, std::uint8_t* bytes) { std::fill_n(bytes, plan.width, 1); }));
     SKIP_WHERE_NOT_MEASURABLE();
     const OpenFigures f = open_and_measure(path);
     EXPECT_LT(f.peak - f.before, 85 * kMiB);
