@@ -13,27 +13,6 @@
 
 namespace vellumar::bench {
 
-// Told everything, shows nothing; the rules read the angle boxes at 90 and no anti-aliasing.
-struct BlindView : EditorView {
-    void board_changed() override {}
-    void slots_changed() override {}
-    void focus_cursor_moved(const Rect&) override {}
-    void custom_panel_opened(SlotSide) override {}
-    void custom_panels_moved(PanelSwitch) override {}
-    void layer_mode_changed() override {}
-    void edit_mode_changed(const ModeView&) override {}
-    void editing_bars_reset() override {}
-    void paint_colors_changed() override {}
-    void snap_mode_changed() override {}
-    void delete_mode_changed() override {}
-    void tileset_window_closed() override {}
-    void map_status_changed() override {}
-    void map_written(const std::string&) override {}
-    std::string angle_text(SlotSide) override { return "90"; }
-    void set_angle_text(SlotSide, const std::string&) override {}
-    bool anti_alias() override { return false; }
-};
-
 // Timers that never tick: a benchmark runs the refresh tick itself where it falls.
 struct StillTimers : TimerPort {
     struct Still : Timer {
@@ -52,7 +31,7 @@ struct BenchEditor {
     SilentPlayer cue, music;
     NoEvents loop;
     StillTimers timers;
-    BlindView view;
+    HeadlessView view;
     Editor editor{AppDir("/vellumar"), Ports{dialogs, cue, music, loop, timers}, view};
     Board& board = editor.board();
 

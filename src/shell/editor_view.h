@@ -51,4 +51,28 @@ public:
     virtual bool anti_alias() = 0;
 };
 
+// The view of an editor run without a window (the example-map generator, the benchmarks):
+// told everything, it shows nothing; the angle boxes read 90 and Anti-Aliasing is off, as
+// they start.
+class HeadlessView : public EditorView {
+public:
+    void board_changed() override {}
+    void slots_changed() override {}
+    void focus_cursor_moved(const Rect&) override {}
+    void custom_panel_opened(SlotSide) override {}
+    void custom_panels_moved(PanelSwitch) override {}
+    void layer_mode_changed() override {}
+    void edit_mode_changed(const ModeView&) override {}
+    void editing_bars_reset() override {}
+    void paint_colors_changed() override {}
+    void snap_mode_changed() override {}
+    void delete_mode_changed() override {}
+    void tileset_window_closed() override {}
+    void map_status_changed() override {}
+    void map_written(const std::string&) override {}
+    std::string angle_text(SlotSide) override { return "90"; }
+    void set_angle_text(SlotSide, const std::string&) override {}
+    bool anti_alias() override { return false; }
+};
+
 }  // namespace vellumar

@@ -57,28 +57,6 @@ public:
     }
 };
 
-// A window that shows nothing, with the angle boxes and Anti-Aliasing as they start.
-class NoWindow : public EditorView {
-public:
-    void board_changed() override {}
-    void slots_changed() override {}
-    void focus_cursor_moved(const Rect&) override {}
-    void custom_panel_opened(SlotSide) override {}
-    void custom_panels_moved(PanelSwitch) override {}
-    void layer_mode_changed() override {}
-    void edit_mode_changed(const ModeView&) override {}
-    void editing_bars_reset() override {}
-    void paint_colors_changed() override {}
-    void snap_mode_changed() override {}
-    void delete_mode_changed() override {}
-    void tileset_window_closed() override {}
-    void map_status_changed() override {}
-    void map_written(const std::string&) override {}
-    std::string angle_text(SlotSide) override { return "90"; }
-    void set_angle_text(SlotSide, const std::string&) override {}
-    bool anti_alias() override { return false; }
-};
-
 int preset_index(const std::string& caption) {
     for (int i = 0; i < kPresetCount; ++i) {
         if (caption == kPresets[i].caption) return i;
@@ -102,7 +80,7 @@ struct EditorStamps::Session {
     Silence cue, music;
     NoEvents loop;
     StillTimers timers;
-    NoWindow window;
+    HeadlessView window;
     Editor editor;
     std::shared_ptr<TilesetWindowModel> tileset;
 };
