@@ -12,21 +12,39 @@
 
 namespace vellumar::bench {
 
-// Seconds for one memcpy of `bytes`, the best of many runs: 200, or as many as a quarter of a
-// second holds and at least 5, since 200 copies of a large map's pixels take seconds.
-inline double memcpy_seconds(std::size_t bytes) {
-    std::vector<char> from(bytes, 1), to(bytes, 0);
+// How many times best_seconds runs what it times: at most `most`, at least `least`, and
+// beyond that while the runs so far have taken less than `enough` seconds.
+struct Runs {
+    int most;
+    int least;
+    double enough;
+};
+
+// Seconds for one call of fn, the best of its runs: the least disturbed by the machine.
+template <typename Fn>
+double best_seconds(Fn&& fn, Runs runs) {
     double best = 1e9, spent = 0;
-    for (int run = 0; run < 200 && (run < 5 || spent < 0.25); ++run) {
-        auto start = std::chrono::steady_clock::now();
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    for (int run = 0; run < runs.most && (run < runs.least || spent < runs.enough); ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        fn();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         best = std::min(best, took.count());
         spent += took.count();
     }
     return best;
+}
+
+// Seconds for one memcpy of `bytes`: 200 runs, or as many as a quarter of a second holds and
+// at least 5, since 200 copies of a large map's pixels take seconds.
+inline double memcpy_seconds(std::size_t bytes) {
+    std::vector<char> from(bytes, 1), to(bytes, 0);
+    return best_seconds(
+        [&] {
+            std::memcpy(to.data(), from.data(), bytes);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        },
+        {200, 5, 0.25});
 }
 
 // Started just before a benchmark's loop; reports the loop's wall time per iteration,

@@ -6,6 +6,8 @@
 #if defined(VELLUMAR_BENCH_OPENCV)
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "support/baseline.h"
 #endif
 
 namespace vellumar::bench {
@@ -33,16 +35,13 @@ std::optional<double> opencv_flood_fill_seconds(const Picture& picture, int x, i
     const cv::Vec3b from = bgr(picture.at(x, y)), to = bgr(color);
     const cv::Scalar colours[2] = {cv::Scalar(to[0], to[1], to[2]),
                                    cv::Scalar(from[0], from[1], from[2])};
-    double best = 1e9, spent = 0;
-    for (int run = 0; run < 200 && (run < 5 || spent < 0.25); ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        cv::floodFill(image, cv::Point(x, y), colours[run % 2], nullptr, cv::Scalar(), cv::Scalar(),
-                      4);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-        spent += took.count();
-    }
-    return best;
+    int run = 0;
+    return best_seconds(
+        [&] {
+            cv::floodFill(image, cv::Point(x, y), colours[run++ % 2], nullptr, cv::Scalar(),
+                          cv::Scalar(), 4);
+        },
+        {200, 5, 0.25});
 }
 
 #else

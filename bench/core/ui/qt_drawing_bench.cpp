@@ -64,20 +64,6 @@ struct LineCase {
     int x1, y1, x2, y2;
 };
 
-// Seconds for one call of fn, the best of many runs.
-template <typename Fn>
-double best_seconds(Fn&& fn) {
-    double best = 1e9, spent = 0;
-    for (int run = 0; run < 2000 && (run < 20 || spent < 0.1); ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        fn();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-        spent += took.count();
-    }
-    return best;
-}
-
 void BM_line_w1(benchmark::State& state, LineCase c) {
     Surface s = bench::on_screen(bench::boxed_board());
     bench::Stopwatch watch;
@@ -92,9 +78,11 @@ void BM_line_w1(benchmark::State& state, LineCase c) {
     painter.setPen(QPen(QColor(255, 255, 0), 1));
     // Many lines a run, as the loop above draws many, so the clock's cost does not count.
     constexpr int kLines = 64;
-    const double qt = best_seconds([&] {
-        for (int i = 0; i < kLines; ++i) painter.drawLine(c.x1, c.y1, c.x2, c.y2);
-    });
+    const double qt = bench::best_seconds(
+        [&] {
+            for (int i = 0; i < kLines; ++i) painter.drawLine(c.x1, c.y1, c.x2, c.y2);
+        },
+        {2000, 20, 0.1});
     bench::report_against(state, watch, "x_qpainter", qt / kLines);
 }
 BENCHMARK_CAPTURE(BM_line_w1, long_shallow, {10, 20, 1910, 680})->Unit(benchmark::kMicrosecond);

@@ -25,20 +25,6 @@
 namespace vellumar {
 namespace {
 
-// Seconds for one call of fn, the best of a few runs.
-template <typename Fn>
-double best_seconds(Fn&& fn) {
-    double best = 1e9, spent = 0;
-    for (int run = 0; run < 50 && (run < 3 || spent < 0.5); ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        fn();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-        spent += took.count();
-    }
-    return best;
-}
-
 // The map's file opened again and again on a board whose Map is on screen, as in the editor;
 // each open starts from a small board, so that the one before is not counted.
 void time_opens(benchmark::State& state, const std::string& path, bool qt_can_read) {
@@ -58,18 +44,24 @@ void time_opens(benchmark::State& state, const std::string& path, bool qt_can_re
         open_map(board, path);
         benchmark::DoNotOptimize(board.map.take_damage());
     }
-    const double read = best_seconds([&] {
-        std::vector<std::uint8_t> bytes;
-        read_file_bytes(path, std::uintmax_t(1) << 32, bytes);
-        benchmark::DoNotOptimize(bytes.data());
-    });
+    // A few runs: a large map's file takes a while to read.
+    constexpr bench::Runs kFew{50, 3, 0.5};
+    const double read = bench::best_seconds(
+        [&] {
+            std::vector<std::uint8_t> bytes;
+            read_file_bytes(path, std::uintmax_t(1) << 32, bytes);
+            benchmark::DoNotOptimize(bytes.data());
+        },
+        kFew);
     bench::report_against(state, watch, "x_read", read);
     if (qt_can_read) {
-        const double qt = best_seconds([&] {
-            QImage image;
-            image.load(QString::fromStdString(path));
-            benchmark::DoNotOptimize(image.constBits());
-        });
+        const double qt = bench::best_seconds(
+            [&] {
+                QImage image;
+                image.load(QString::fromStdString(path));
+                benchmark::DoNotOptimize(image.constBits());
+            },
+            kFew);
         bench::report_against(state, watch, "x_qimage", qt);
     }
 }
