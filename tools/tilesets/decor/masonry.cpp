@@ -6,6 +6,25 @@
 
 namespace vellumar::art {
 
+namespace {
+
+// An arched opening `w` either side of the tile's middle, from `top` (the arch's crown) down
+// to `bottom`, with its stone frame painted round it; the opening is left for the caller.
+Stencil arched_opening(TileCanvas& c, double w, double top, double bottom, const Ramp& stone) {
+    const double cx = c.size() / 2.0;
+    Stencil opening = rect(c, cx - w, top + w, cx + w, bottom) | ellipse(c, cx, top + w, w, w);
+    Stencil frame = opening.grown(int(c.s(3))) - opening;
+    Look f;
+    f.base = stone.top() * 0.65;
+    f.bevel = 1;
+    f.relief = 1.2;
+    f.embedded = true;
+    paint(c, frame, stone, f);
+    return opening;
+}
+
+}  // namespace
+
 void draw_voussoirs(TileCanvas& c, double cx, double r, const Ramp& stone) {
     const double n = c.size(), ring = c.s(7);
     constexpr double kPi = 3.14159265358979;
@@ -48,14 +67,7 @@ void draw_column(TileCanvas& c, ColumnPart part, const Ramp& stone) {
 void draw_window(TileCanvas& c, const Ramp& stone, const Ramp& glass, const Ramp& iron) {
     const double n = c.size(), cx = n / 2.0;
     const double w = c.s(11), top = c.s(9), bottom = n - c.s(8);
-    Stencil opening = rect(c, cx - w, top + w, cx + w, bottom) | ellipse(c, cx, top + w, w, w);
-    Stencil frame = opening.grown(int(c.s(3))) - opening;
-    Look f;
-    f.base = stone.top() * 0.65;
-    f.bevel = 1;
-    f.relief = 1.2;
-    f.embedded = true;
-    paint(c, frame, stone, f);
+    Stencil opening = arched_opening(c, w, top, bottom, stone);
     Look g;
     g.base = glass.top() * 0.5;
     g.bevel = 2;
@@ -108,14 +120,7 @@ namespace vellumar::art {
 
 void draw_door(TileCanvas& c, const Ramp& wood, const Ramp& stone, const Ramp& iron) {
     const double n = c.size(), cx = n / 2.0, w = c.s(12), top = c.s(10);
-    Stencil door = rect(c, cx - w, top + w, cx + w, n) | ellipse(c, cx, top + w, w, w);
-    Stencil frame = door.grown(int(c.s(3))) - door;
-    Look f;
-    f.base = stone.top() * 0.65;
-    f.bevel = 1;
-    f.relief = 1.2;
-    f.embedded = true;
-    paint(c, frame, stone, f);
+    Stencil door = arched_opening(c, w, top, n, stone);
     Look d;
     d.base = wood.top() * 0.5;
     d.bevel = 2;
