@@ -2,16 +2,17 @@
 // switches, and new boards.
 
 #include "board/stamping.h"
+#include "core/key_codes.h"
 #include "core/number_rules.h"
 #include "shell/editor.h"
 
 namespace vellumar {
 namespace {
 
-constexpr int kKeyF2 = 113;
-constexpr int kKeyF3 = 114;
-constexpr int kKeyF4 = 115;
-constexpr int kKeyF5 = 116;
+constexpr int kKeyF2 = function_key(2);
+constexpr int kKeyF3 = function_key(3);
+constexpr int kKeyF4 = function_key(4);
+constexpr int kKeyF5 = function_key(5);
 
 }  // namespace
 

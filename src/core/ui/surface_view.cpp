@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "core/key_codes.h"
 #include "core/ui/pan_key.h"
 #include "core/ui/surface_painting.h"
 
@@ -40,7 +41,8 @@ QPoint screen_pixel(const QMouseEvent* event) { return event->globalPosition().t
 }  // namespace
 
 int legacy_key_code(int qt_key) {
-    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) return 112 + (qt_key - Qt::Key_F1);
+    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12)
+        return function_key(1 + (qt_key - Qt::Key_F1));
     return qt_key;
 }
 

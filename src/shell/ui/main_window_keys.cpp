@@ -15,6 +15,7 @@
 #include <QTextEdit>
 
 #include "board/ui/new_map_frame.h"
+#include "core/key_codes.h"
 #include "core/ui/surface_view.h"
 #include "files/ui/map_check_bar.h"
 #include "shell/ui/click_label.h"
@@ -30,8 +31,6 @@
 
 namespace vellumar {
 namespace {
-
-constexpr int kKeyF2 = 112 + 1;  // the board's key codes, F1 being 112
 
 bool is_text_box(const QWidget* w) {
     if (!w) return false;
@@ -66,7 +65,7 @@ void MainWindow::build_shortcuts() {
     add(Qt::Key_F1, [this] { settings_panel().help_button->click(); });
     for (int i = 0; i < 4; ++i) {
         add(Qt::Key(Qt::Key_F2 + i), [this, i] {
-            if (board_takes_keys()) editor_.board_key_down(kKeyF2 + i);
+            if (board_takes_keys()) editor_.board_key_down(function_key(2 + i));
         });
     }
 }

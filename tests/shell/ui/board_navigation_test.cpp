@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "board/ui/focus_cursor.h"
+#include "core/key_codes.h"
 #include "core/ui/surface_view.h"
 #include "shell/ui/click_label.h"
 #include "support/main_window_fixture.h"
@@ -117,7 +118,7 @@ TEST_F(BoardNavigation, AStampLandsOnTheBoardPixelUnderThePointerAtEveryZoom) {
         // Back to 100 % for the next case, the board as at first.
         QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
         ASSERT_EQ(window->zoom_percent(), 100);
-        window->editor().board_key_down(113);  // F2: undo the stamp
+        window->editor().board_key_down(function_key(2));  // undo the stamp
         let_board_refresh();
     }
 }
@@ -167,7 +168,7 @@ TEST_F(BoardNavigation, TheWheelScrollsThroughTheBarsAndCommits) {
         if (c.steps != QPoint(2, 2)) {
             EXPECT_EQ(board().map.picture().at(384, 288), colors::red) << c.what;
         }
-        window->editor().board_key_down(113);  // F2
+        window->editor().board_key_down(function_key(2));
         let_board_refresh();
     }
     // Two half notches make one.
